@@ -1,0 +1,179 @@
+#include "Pages/MenuPanel/side_menu.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include "Pages/Reusable/image_assets.h"
+#include "style/colors.h"
+#include "style/fonts.h"
+#include "style/painting.h"
+
+namespace velmor {
+
+namespace {
+constexpr int kItemHeight = 40;
+constexpr int kIconSize = 24;
+constexpr int kTitleSize = 17;
+constexpr int kLogoMaxWidth = 150;
+constexpr int kLogoMaxHeight = 200;
+constexpr int kLogoMargin = 10;
+const QString kLogoPath = QStringLiteral("assets/images/velmlogo1248x496-blue.png");
+}  // namespace
+
+SideMenuItem::SideMenuItem(const QString& iconName, const QString& title, QWidget* parent)
+    : QAbstractButton(parent), iconName_(iconName) {
+    setText(title);
+    setAccessibleName(title);
+    setCursor(Qt::PointingHandCursor);
+    setFixedHeight(kItemHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void SideMenuItem::setSelected(bool selected) {
+    selected_ = selected;
+    update();
+}
+
+void SideMenuItem::setCompact(bool compact) {
+    compact_ = compact;
+    setToolTip(compact ? text() : QString());
+    update();
+}
+
+QSize SideMenuItem::sizeHint() const {
+    return {kItemHeight, kItemHeight};
+}
+
+void SideMenuItem::enterEvent(QEnterEvent* event) {
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void SideMenuItem::leaveEvent(QEvent* event) {
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void SideMenuItem::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor foreground = Qt::white;
+    if (selected_) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), 10, 10);
+        painter.fillPath(path, Qt::white);
+        foreground = colors::kTeal;
+    } else if (hovered_) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), 10, 10);
+        painter.fillPath(path, colors::kTeal);
+    }
+    painter.setPen(foreground);
+    painter.setFont(iconFont(kIconSize));
+    const int iconLeft = compact_ ? (width() - kIconSize) / 2 : 14;
+    const QRect iconRect(iconLeft, (height() - kIconSize) / 2, kIconSize, kIconSize);
+    painter.drawText(iconRect, Qt::AlignCenter, iconName_);
+    if (!compact_) {
+        painter.setFont(textFont(kTitleSize));
+        painter.drawText(rect().adjusted(iconRect.right() + 16, 0, -8, 0),
+                         Qt::AlignVCenter | Qt::AlignLeft, text());
+    }
+}
+
+SideMenu::SideMenu(QWidget* parent) : QWidget(parent), animation_(this, "menuWidth") {
+    setObjectName(QStringLiteral("sideMenu"));
+    animation_.setDuration(kAnimationMs);
+    animation_.setEasingCurve(QEasingCurve::InOutCubic);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 0, 10, 16);
+    column->setSpacing(6);
+
+    logo_ = new QLabel(this);
+    logo_->setObjectName(QStringLiteral("sideMenuLogo"));
+    logo_->setAlignment(Qt::AlignCenter);
+    logo_->setContentsMargins(kLogoMargin, kLogoMargin, kLogoMargin, kLogoMargin);
+    column->addWidget(logo_);
+    column->addSpacing(8);
+
+    const struct {
+        const char* icon;
+        const char* title;
+    } entries[] = {{"quiz", "Reviewer"}, {"description", "Mock Result"}, {"notes", "Guidelines"}};
+    for (const auto& entry : entries) {
+        auto* item = new SideMenuItem(QString::fromLatin1(entry.icon),
+                                      QString::fromLatin1(entry.title), this);
+        const int index = int(items_.size());
+        connect(item, &SideMenuItem::clicked, this, [this, index] { emit itemPressed(index); });
+        items_.push_back(item);
+        column->addWidget(item);
+    }
+    column->addStretch();
+
+    caption_ = new QLabel(QStringLiteral("VELMOR PHILIPPINES"), this);
+    caption_->setObjectName(QStringLiteral("sideMenuCaption"));
+    caption_->setFont(bebasFont(15));
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    column->addWidget(caption_);
+
+    setFixedWidth(kOpenWidth);
+    setSelectedIndex(0);
+    updateLogo();
+}
+
+void SideMenu::setSelectedIndex(int index) {
+    selected_ = index;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        items_[i]->setSelected(int(i) == index);
+    }
+}
+
+void SideMenu::followWindowWidth(int windowWidth, bool animate) {
+    const bool compact = windowWidth <= 600;
+    if (compact == compact_ && (animation_.state() == QAbstractAnimation::Running ||
+                                width() == (compact ? kCompactWidth : kOpenWidth))) {
+        return;
+    }
+    compact_ = compact;
+    for (SideMenuItem* item : items_) {
+        item->setCompact(compact);
+    }
+    caption_->setVisible(!compact);
+    const int target = compact ? kCompactWidth : kOpenWidth;
+    animation_.stop();
+    if (animate && isVisible()) {
+        animation_.setStartValue(width());
+        animation_.setEndValue(target);
+        animation_.start();
+    } else {
+        setMenuWidth(target);
+    }
+}
+
+void SideMenu::setMenuWidth(int width) {
+    setFixedWidth(width);
+    updateLogo();
+}
+
+void SideMenu::updateLogo() {
+    const int available = std::min(kLogoMaxWidth, width() - 20 - 2 * kLogoMargin);
+    const QPixmap logo = assetPixmap(kLogoPath);
+    if (logo.isNull() || available <= 0) {
+        logo_->clear();
+        return;
+    }
+    logo_->setPixmap(logo.scaled(QSize(available, kLogoMaxHeight), Qt::KeepAspectRatio,
+                                 Qt::SmoothTransformation));
+}
+
+void SideMenu::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), blueGradient(rect()));
+}
+
+}  // namespace velmor

@@ -1,0 +1,78 @@
+#include "app_fixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "Pages/Reusable/mode_selections.h"
+#include "Pages/VelmorCRP/bank_cache.h"
+#include "navigation/navigator.h"
+#include "services/app_services.h"
+#include "style/fonts.h"
+#include "test_state_reset.h"
+
+namespace velmor::testing {
+
+void AppFixture::SetUp() {
+    static bool fontsRegistered = false;
+    if (!fontsRegistered) {
+        registerApplicationFonts(QString::fromStdString(assets.filePath("assets/fonts")));
+        fontsRegistered = true;
+    }
+    resetModeSelections();
+    resetModuleState();
+    BankCache::instance().reset();
+    BankCache::instance().setAssetBundle(&assets);
+
+    root = std::make_unique<QWidget>();
+    root->resize(1500, 1000);
+    auto* layout = new QVBoxLayout(root.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    navigator = new Navigator(root.get());
+    layout->addWidget(navigator);
+
+    AppServices& services = appServices();
+    services.windowManager = &windowManager;
+    services.assets = &assets;
+    services.navigator = navigator;
+}
+
+void AppFixture::TearDown() {
+    root.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    appServices() = AppServices{};
+    BankCache::instance().reset();
+    BankCache::instance().setAssetBundle(nullptr);
+}
+
+void AppFixture::addBank(const std::string& path, const std::string& json) {
+    assets.texts[path] = json;
+}
+
+bool AppFixture::waitUntil(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < timeoutMs) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(5);
+    }
+    return done();
+}
+
+std::string makeBank(int count) {
+    std::string json = "[";
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        if (i > 0) {
+            json += ",";
+        }
+        json += R"({"title":"title )" + n + R"(","ques":"question )" + n + R"(","A":"answer )" + n +
+                R"(","B":"wrong )" + n + R"( b","C":"wrong )" + n + R"( c","D":"wrong )" + n +
+                R"( d","ans":"A","pic":"","points":1,"exp":"explanation )" + n + R"("})";
+    }
+    return json + "]";
+}
+
+}  // namespace velmor::testing
