@@ -6,16 +6,6 @@
 
 namespace velmor {
 
-std::string_view describe(AssetError error) {
-    switch (error) {
-        case AssetError::NotFound:
-            return "no such asset";
-        case AssetError::Unreadable:
-            return "asset cannot be read";
-    }
-    return "unknown asset error";
-}
-
 FileAssetBundle::FileAssetBundle(QString assetsFolder) : folder_(std::move(assetsFolder)) {}
 
 std::string FileAssetBundle::filePath(std::string_view path) const {

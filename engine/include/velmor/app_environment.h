@@ -15,7 +15,15 @@ namespace velmor {
 
 enum class AssetError { NotFound, Unreadable };
 
-std::string_view describe(AssetError error);
+inline std::string_view describe(AssetError error) {
+    switch (error) {
+        case AssetError::NotFound:
+            return "no such asset";
+        case AssetError::Unreadable:
+            return "the asset cannot be read";
+    }
+    return "unknown asset error";
+}
 
 class AssetBundle {
 public:
