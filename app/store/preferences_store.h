@@ -1,0 +1,84 @@
+#pragma once
+// The per-user preferences: booleans and texts under text keys, kept in one JSON object file.
+// The file is read once, on first use. A write changes the value in memory before it returns;
+// the whole set of entries then reaches the file in the background (see PreferencesWriter).
+// All calls come from one thread.
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "store/preferences_format.h"
+#include "velmor/expected.h"
+
+namespace velmor {
+
+class PreferencesWriter;
+
+struct LoadError {
+    enum class Kind {
+        Unreadable,     // the file exists but could not be read
+        NoStoreFolder,  // there is no per-user folder to keep the file in
+        NotRegistered,  // the application registered no store
+    };
+    Kind kind;
+    QString detail;
+};
+
+// What the first successful load found.
+enum class LoadOutcome {
+    NoFile,       // no file yet, or an empty one: the store starts empty
+    Read,         // the file's entries were read
+    DamagedFile,  // the file was not a JSON object: the store starts empty, and the file is
+                  // kept aside under a new name before the first write replaces it
+};
+
+class PreferencesStore {
+public:
+    explicit PreferencesStore(QString filePath);
+    // Waits until every write issued so far is on disk.
+    ~PreferencesStore();
+
+    PreferencesStore(const PreferencesStore&) = delete;
+    PreferencesStore& operator=(const PreferencesStore&) = delete;
+
+    // The file in the per-user application data folder (QStandardPaths::AppDataLocation, which
+    // follows the organization and application names the program sets and XDG_DATA_HOME).
+    static Expected<QString, LoadError> defaultFilePath();
+
+    const QString& filePath() const { return filePath_; }
+
+    // Reads the file on the first call. Later calls return the first successful outcome; after a
+    // failure the next call (or the next read or write) tries again.
+    Expected<LoadOutcome, LoadError> load();
+    bool isLoaded() const { return outcome_.has_value(); }
+
+    // Immediate, from memory (loading first if needed). No value when the key is absent or holds
+    // the other kind of value.
+    std::optional<bool> getBool(const QString& key);
+    std::optional<QString> getString(const QString& key);
+
+    void setBool(const QString& key, bool value);
+    void setString(const QString& key, const QString& value);
+    // Several writes applied in order and put on disk together, so the file never holds only
+    // some of them.
+    void setEntries(const QList<std::pair<QString, PreferenceValue>>& entries);
+
+    // Blocks until everything written so far is on disk (or has failed; failures are logged).
+    void flush();
+
+private:
+    void ensureLoaded();
+
+    const QString filePath_;
+    PreferencesContent content_;
+    std::optional<LoadOutcome> outcome_;
+    // Writes made while the file could not be read: kept in memory and written once a later
+    // load succeeds, so an unreadable file is never replaced by a partial set of entries.
+    bool unwrittenWhileUnloaded_ = false;
+    std::unique_ptr<PreferencesWriter> writer_;
+};
+
+}  // namespace velmor

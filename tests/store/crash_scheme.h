@@ -1,0 +1,42 @@
+#pragma once
+// The sequence of saves the crash writer makes, so the test can tell from a file alone which
+// saves it holds. Save n (from 0) goes to the n-th result key of the catalogue, cycling, with
+// passed = (n % 3 == 0) and the score text "<n / 100>.<n % 100 as two digits>".
+
+#include <QString>
+#include <optional>
+
+#include "Pages/ByRank/catalogue.h"
+
+namespace velmor::crash {
+
+inline QString resultKeyOf(std::size_t index) {
+    const auto key = catalogue()[index % kCatalogueSize].resultKey;
+    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+}
+
+inline bool passedOf(long long n) {
+    return n % 3 == 0;
+}
+
+inline QString scoreOf(long long n) {
+    return QStringLiteral("%1.%2").arg(n / 100).arg(n % 100, 2, 10, QLatin1Char('0'));
+}
+
+// The save number a score text stands for; nothing for the default "0.00" of an unsaved key.
+inline std::optional<long long> saveNumberOf(const QString& score) {
+    const qsizetype dot = score.indexOf(QLatin1Char('.'));
+    if (dot < 1 || score.size() - dot != 3) {
+        return std::nullopt;
+    }
+    bool wholeOk = false;
+    bool centsOk = false;
+    const long long n =
+        score.left(dot).toLongLong(&wholeOk) * 100 + score.mid(dot + 1).toInt(&centsOk);
+    if (!wholeOk || !centsOk) {
+        return std::nullopt;
+    }
+    return n;
+}
+
+}  // namespace velmor::crash
