@@ -1,0 +1,241 @@
+// Facts of the International Regulations for Preventing Collisions at Sea (COLREG 1972).
+
+#include "templates.h"
+
+namespace velmor::bankgen {
+
+namespace {
+
+constexpr Fact kRules[] = {
+    {"Which COLREG rule requires every vessel to maintain a proper look-out by sight and hearing "
+     "and by all available means?",
+     "Rule 5", "Rule 6", "Rule 7", "Rule 8",
+     "COLREG Rule 5 (Look-out).\nKey words: look-out, sight and hearing, all available means"},
+    {"Which COLREG rule deals with safe speed?", "Rule 6", "Rule 5", "Rule 8", "Rule 19",
+     "COLREG Rule 6 (Safe speed): every vessel shall at all times proceed at a safe speed so "
+     "that she can take proper and effective action to avoid collision.\nKey words: safe speed"},
+    {"Under COLREG Rule 7, what indicates that risk of collision exists?",
+     "The compass bearing of an approaching vessel does not appreciably change",
+     "The range of the other vessel is more than 6 miles", "The other vessel shows a stern light",
+     "The other vessel's bearing changes rapidly",
+     "COLREG Rule 7(d)(i): such risk shall be deemed to exist if the compass bearing of an "
+     "approaching vessel does not appreciably change (and may exist even with an appreciable "
+     "bearing change, particularly with a very large vessel or at close range).\nKey words: risk "
+     "of collision, steady bearing"},
+    {"Under COLREG Rule 13, when is a vessel deemed to be overtaking?",
+     "When coming up with another vessel from more than 22.5° abaft her beam",
+     "When coming up with another vessel from forward of her beam",
+     "When her speed is at least 2 knots more than the other vessel's",
+     "When she is within 2 miles of the other vessel",
+     "COLREG Rule 13(b): a vessel is overtaking when coming up with another from a direction "
+     "more than 22.5 degrees abaft her beam (at night she would see only the sternlight).\nKey "
+     "words: overtaking, 22.5 degrees abaft the beam"},
+    {"Two power-driven vessels meet on reciprocal courses with risk of collision. What does "
+     "COLREG Rule 14 require?",
+     "Each shall alter course to starboard so that each passes on the port side of the other",
+     "Each shall alter course to port",
+     "The vessel with the other on her starboard side keeps "
+     "clear",
+     "Both shall stop engines",
+     "COLREG Rule 14 (Head-on situation).\nKey words: head-on, alter to starboard, port to port"},
+    {"Two power-driven vessels are crossing with risk of collision. Which one keeps out of the "
+     "way under COLREG Rule 15?",
+     "The vessel which has the other on her own starboard side",
+     "The vessel which has the other on her own port side", "The larger vessel",
+     "The vessel with the higher speed",
+     "COLREG Rule 15 (Crossing situation): the vessel which has the other on her own starboard "
+     "side shall keep out of the way and, if circumstances admit, avoid crossing ahead.\nKey "
+     "words: crossing situation, give-way vessel"},
+    {"Which COLREG rule sets out the action by the stand-on vessel?", "Rule 17", "Rule 16",
+     "Rule 15", "Rule 18",
+     "COLREG Rule 17: the stand-on vessel keeps her course and speed, may act once it is "
+     "apparent the give-way vessel is not taking appropriate action, and shall act when collision "
+     "cannot be avoided by the give-way vessel alone.\nKey words: stand-on vessel"},
+    {"Which COLREG rule governs the conduct of vessels in restricted visibility?", "Rule 19",
+     "Rule 6", "Rule 35", "Rule 10",
+     "COLREG Rule 19 (Conduct of vessels in restricted visibility).\nKey words: restricted "
+     "visibility"},
+    {"Under COLREG Rule 10, how should a vessel cross a traffic lane?",
+     "On a heading as nearly as practicable at right angles to the general direction of traffic "
+     "flow",
+     "At an angle of 45° to the traffic flow", "Only at a speed below 6 knots",
+     "Only after obtaining permission from the nearest coast station",
+     "COLREG Rule 10(c) (Traffic separation schemes).\nKey words: TSS, crossing a traffic lane, "
+     "right angles"},
+    {"Under COLREG Rule 9, which side of a narrow channel should a vessel keep to?",
+     "The outer limit of the channel which lies on her starboard side", "The middle of the channel",
+     "The outer limit on her port side", "Whichever side has deeper water",
+     "COLREG Rule 9(a) (Narrow channels).\nKey words: narrow channel, starboard side"},
+    {"Under COLREG Rule 18, a power-driven vessel under way keeps out of the way of which "
+     "vessels?",
+     "A vessel not under command, a vessel restricted in her ability to manoeuvre, a vessel "
+     "engaged in fishing and a sailing vessel",
+     "Only vessels not under command", "Only sailing vessels", "Any vessel smaller than herself",
+     "COLREG Rule 18(a) (Responsibilities between vessels).\nKey words: responsibilities, "
+     "hierarchy"},
+    {"Which COLREG rule states that action to avoid collision shall be positive, made in ample "
+     "time and large enough to be readily apparent?",
+     "Rule 8", "Rule 7", "Rule 16", "Rule 2",
+     "COLREG Rule 8 (Action to avoid collision).\nKey words: action to avoid collision, ample "
+     "time"},
+    {"Which COLREG rule covers responsibility and the departure from the rules needed to avoid "
+     "immediate danger?",
+     "Rule 2", "Rule 1", "Rule 3", "Rule 8",
+     "COLREG Rule 2 (Responsibility).\nKey words: responsibility, ordinary practice of seamen"},
+};
+
+constexpr Fact kLights[] = {
+    {"Over what arc of the horizon does a masthead light show an unbroken light?", "225°", "112.5°",
+     "135°", "360°",
+     "COLREG Rule 21(a): masthead light, 225° from right ahead to 22.5° abaft the beam on either "
+     "side.\nKey words: masthead light, 225 degrees"},
+    {"Over what arc of the horizon does each sidelight show?", "112.5°", "225°", "135°", "90°",
+     "COLREG Rule 21(b): sidelights show from right ahead to 22.5° abaft the beam on their "
+     "side.\nKey words: sidelights, 112.5 degrees"},
+    {"Over what arc of the horizon does a sternlight show?", "135°", "112.5°", "225°", "180°",
+     "COLREG Rule 21(c): sternlight, 67.5° from right aft on each side.\nKey words: sternlight, "
+     "135 degrees"},
+    {"What is the minimum visibility of the masthead light of a vessel of 50 m or more in "
+     "length?",
+     "6 miles", "5 miles", "3 miles", "2 miles",
+     "COLREG Rule 22(a): vessels of 50 m or more: masthead light 6 miles; sidelight, sternlight, "
+     "towing light and all-round light 3 miles.\nKey words: visibility of lights, 6 miles"},
+    {"What is the minimum visibility of the sidelights of a vessel of 50 m or more in length?",
+     "3 miles", "6 miles", "2 miles", "5 miles",
+     "COLREG Rule 22(a).\nKey words: visibility of lights, sidelights, 3 miles"},
+    {"What lights does a vessel not under command show when not making way?",
+     "Two all-round red lights in a vertical line",
+     "Three all-round red lights in a vertical "
+     "line",
+     "Red, white, red all-round lights in a vertical line", "Two all-round white lights",
+     "COLREG Rule 27(a): two all-round red lights where best seen (plus sidelights and "
+     "sternlight when making way).\nKey words: not under command, two red lights"},
+    {"What shapes does a vessel not under command show by day?", "Two balls in a vertical line",
+     "Ball, diamond, ball in a vertical line", "A cylinder", "Three balls in a vertical line",
+     "COLREG Rule 27(a)(ii).\nKey words: not under command, two balls"},
+    {"What lights does a vessel restricted in her ability to manoeuvre show?",
+     "All-round lights red, white, red in a vertical line", "Two all-round red lights",
+     "Three all-round red lights", "Green over white all-round lights",
+     "COLREG Rule 27(b)(i).\nKey words: restricted in ability to manoeuvre, red-white-red"},
+    {"What day-shapes does a vessel restricted in her ability to manoeuvre show?",
+     "Ball, diamond, ball in a vertical line", "Two balls", "Two cones with points together",
+     "A cylinder",
+     "COLREG Rule 27(b)(ii).\nKey words: restricted in ability to manoeuvre, ball diamond ball"},
+    {"What may a vessel constrained by her draught exhibit by day?", "A cylinder", "Two balls",
+     "A cone point downwards", "A diamond",
+     "COLREG Rule 28: three all-round red lights by night, a cylinder by day.\nKey words: "
+     "constrained by her draught, cylinder"},
+    {"What lights does a vessel engaged in trawling show, in addition to her other lights when "
+     "making way?",
+     "All-round green over all-round white", "All-round red over all-round white",
+     "All-round white over all-round red", "Two all-round green lights",
+     "COLREG Rule 26(b).\nKey words: trawling, green over white"},
+    {"What lights does a vessel engaged in fishing other than trawling show?",
+     "All-round red over all-round white", "All-round green over all-round white",
+     "All-round white over all-round red", "Red, white, red all-round",
+     "COLREG Rule 26(c).\nKey words: fishing, red over white"},
+    {"What lights does a pilot vessel on pilotage duty show at her masthead?",
+     "All-round white over all-round red", "All-round red over all-round white",
+     "All-round green over all-round white", "Two all-round white lights",
+     "COLREG Rule 29: white over red (\"white hat, red nose\").\nKey words: pilot vessel, white "
+     "over red"},
+    {"What shape does a vessel at anchor show by day?", "One ball in the forepart", "Two balls",
+     "A cone point downwards", "A cylinder",
+     "COLREG Rule 30(a)(i).\nKey words: at anchor, one ball"},
+    {"What shapes does a vessel aground show by day?", "Three balls in a vertical line",
+     "Two balls in a vertical line", "One ball", "Ball, diamond, ball",
+     "COLREG Rule 30(d)(ii); by night two all-round red lights in addition to the anchor "
+     "lights.\nKey words: aground, three balls"},
+    {"What shape shows that a vessel under sail is also being propelled by machinery?",
+     "A cone, apex downwards", "A cone, apex upwards", "A ball", "A diamond",
+     "COLREG Rule 25(e).\nKey words: motor sailing, cone apex down"},
+    {"What lights does a vessel constrained by her draught show in addition to those of a "
+     "power-driven vessel?",
+     "Three all-round red lights in a vertical line", "Two all-round red lights", "Red, white, red",
+     "All-round white over red",
+     "COLREG Rule 28.\nKey words: constrained by her draught, three red lights"},
+};
+
+constexpr Fact kSound[] = {
+    {"What is a \"short blast\" under the COLREG?", "A blast of about one second's duration",
+     "A blast of four to six seconds", "A blast of about two seconds", "A blast of half a second",
+     "COLREG Rule 32(b).\nKey words: short blast, one second"},
+    {"What is a \"prolonged blast\" under the COLREG?",
+     "A blast of from four to six seconds' "
+     "duration",
+     "A blast of about one second", "A blast of about ten seconds",
+     "A blast of two "
+     "to three seconds",
+     "COLREG Rule 32(c).\nKey words: prolonged blast, four to six seconds"},
+    {"In sight of another vessel, what does one short blast mean?",
+     "I am altering my course to starboard", "I am altering my course to port",
+     "I am operating astern propulsion", "I intend to overtake you",
+     "COLREG Rule 34(a).\nKey words: manoeuvring signals, one short blast"},
+    {"In sight of another vessel, what do two short blasts mean?",
+     "I am altering my course to port", "I am altering my course to starboard",
+     "I am operating astern propulsion", "I am in doubt of your intentions",
+     "COLREG Rule 34(a).\nKey words: manoeuvring signals, two short blasts"},
+    {"In sight of another vessel, what do three short blasts mean?",
+     "I am operating astern propulsion", "I am altering my course to port",
+     "I am in doubt of your intentions", "I am stopped",
+     "COLREG Rule 34(a).\nKey words: manoeuvring signals, three short blasts"},
+    {"What signal indicates doubt about the intentions or actions of another vessel?",
+     "At least five short and rapid blasts", "Three short blasts", "One prolonged blast",
+     "Two prolonged blasts followed by one short blast",
+     "COLREG Rule 34(d).\nKey words: doubt signal, five short blasts"},
+    {"In a narrow channel, what signal means \"I intend to overtake you on your starboard side\"?",
+     "Two prolonged blasts followed by one short blast",
+     "Two prolonged blasts followed by two short blasts",
+     "One prolonged, one short, one prolonged, one short blast", "One short blast",
+     "COLREG Rule 34(c)(i).\nKey words: overtaking signal, narrow channel"},
+    {"In a narrow channel, what signal means \"I intend to overtake you on your port side\"?",
+     "Two prolonged blasts followed by two short blasts",
+     "Two prolonged blasts followed by one short blast", "Two short blasts", "Five short blasts",
+     "COLREG Rule 34(c)(i).\nKey words: overtaking signal, port side"},
+    {"What signal does the vessel about to be overtaken give to show agreement?",
+     "One prolonged, one short, one prolonged and one short blast, in that order",
+     "Two prolonged blasts", "Five short blasts", "One short blast",
+     "COLREG Rule 34(c)(ii).\nKey words: agreement signal, overtaking"},
+    {"In restricted visibility, what sound signal does a power-driven vessel making way "
+     "through the water give?",
+     "One prolonged blast at intervals of not more than 2 minutes",
+     "Two prolonged blasts at intervals of not more than 2 minutes",
+     "One prolonged followed by two short blasts every 2 minutes",
+     "Rapid ringing of the bell every minute",
+     "COLREG Rule 35(a).\nKey words: restricted visibility, one prolonged blast"},
+    {"In restricted visibility, what sound signal does a power-driven vessel under way but "
+     "stopped and making no way give?",
+     "Two prolonged blasts in succession with an interval of about 2 seconds, at intervals of "
+     "not more than 2 minutes",
+     "One prolonged blast every 2 minutes",
+     "Three short blasts "
+     "every minute",
+     "One prolonged followed by two short blasts every 2 minutes",
+     "COLREG Rule 35(b).\nKey words: restricted visibility, stopped, two prolonged blasts"},
+    {"In restricted visibility, what signal does a vessel not under command give?",
+     "One prolonged followed by two short blasts at intervals of not more than 2 minutes",
+     "Two prolonged blasts every 2 minutes", "One prolonged blast every minute",
+     "Four short blasts",
+     "COLREG Rule 35(c): also used by vessels restricted in their ability to manoeuvre, "
+     "constrained by draught, sailing, fishing, and towing or pushing.\nKey words: restricted "
+     "visibility, prolonged and two short"},
+    {"In restricted visibility, what signal does a vessel of less than 100 m at anchor give?",
+     "Rapid ringing of the bell for about 5 seconds at intervals of not more than 1 minute",
+     "One prolonged blast every 2 minutes", "Three strokes on the bell every 2 minutes",
+     "Two prolonged blasts every minute",
+     "COLREG Rule 35(g).\nKey words: at anchor, bell, restricted visibility"},
+};
+
+constexpr TemplateInfo kTemplates[] = {
+    {"colreg.rules", "COLREG: steering and sailing rules", nullptr, kRules},
+    {"colreg.lights", "COLREG: lights and shapes", nullptr, kLights},
+    {"colreg.sound", "COLREG: sound signals", nullptr, kSound},
+};
+
+}  // namespace
+
+std::span<const TemplateInfo> colregFacts() {
+    return kTemplates;
+}
+
+}  // namespace velmor::bankgen

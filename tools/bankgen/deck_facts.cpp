@@ -1,0 +1,359 @@
+// Facts of deck work: compasses, radar, ECDIS, meteorology, cargo and dangerous goods,
+// emergencies and search and rescue.
+
+#include "templates.h"
+
+namespace velmor::bankgen {
+
+namespace {
+
+constexpr Fact kCompass[] = {
+    {"What is variation?", "The angle between true north and magnetic north at a place",
+     "The angle between magnetic north and compass north", "The error of a gyro compass",
+     "The angle between the ship's head and true north",
+     "Navigation: variation depends on position and changes slowly with time; it is shown on "
+     "the chart's compass rose.\nKey words: variation, magnetic meridian"},
+    {"What is deviation?",
+     "The angle between magnetic north and compass north, caused by the ship's own magnetism",
+     "The angle between true north and magnetic north",
+     "The difference between two gyro "
+     "compasses",
+     "The angle between the course and the heading",
+     "Navigation: deviation changes with the ship's heading and is tabulated on the deviation "
+     "card.\nKey words: deviation, ship's magnetism"},
+    {"On what does deviation mainly depend?", "The ship's heading", "The date",
+     "The ship's latitude only", "The height of tide",
+     "Deviation is caused by the ship's magnetism and changes as she changes heading; hence a "
+     "deviation card by ship's head.\nKey words: deviation card"},
+    {"On which courses is the speed (steaming) error of a gyro compass greatest?",
+     "North and south", "East and west", "North-east and south-west",
+     "It does not depend on "
+     "course",
+     "Gyro compass theory: the speed error depends on course, speed and latitude; it is greatest "
+     "on northerly and southerly courses and zero on east and west.\nKey words: steaming error, "
+     "gyro"},
+    {"A gyro compass bearing is less than the true bearing. How is the gyro error named?", "Low",
+     "High", "East", "West",
+     "A gyro reading less than true is LOW (add the error); more than true is HIGH.\nKey words: "
+     "gyro error, high, low"},
+    {"What does the magnetic compass error combine?", "Variation and deviation",
+     "Deviation and gyro error", "Variation and leeway", "Set and drift",
+     "Compass error = variation + deviation (E +, W -).\nKey words: compass error"},
+    {"What is the purpose of the flinders bar of a magnetic compass binnacle?",
+     "To correct deviation caused by vertical soft iron", "To correct heeling error only",
+     "To light the compass card", "To damp oscillations of the card",
+     "Compass adjustment: the flinders bar compensates induced magnetism in vertical soft iron; "
+     "the quadrantal spheres compensate horizontal soft iron.\nKey words: flinders bar"},
+    {"How can compass error be found at sea without a terrestrial mark?",
+     "By an azimuth or amplitude of a celestial body", "By a radar range", "By the echo sounder",
+     "By the log",
+     "Navigation: compare the compass bearing of the sun or a star with its computed true "
+     "bearing (azimuth or amplitude).\nKey words: azimuth, amplitude"},
+};
+
+constexpr Fact kRadar[] = {
+    {"Which radar band is less affected by rain and sea clutter?", "S-band (3 GHz, 10 cm)",
+     "X-band (9 GHz, 3 cm)", "Both equally", "Neither: clutter is independent of frequency",
+     "Radar principles: the longer S-band wavelength is less attenuated and less reflected by "
+     "rain and waves; X-band gives better resolution.\nKey words: S-band, X-band, clutter"},
+    {"On which radar band does a radar SART respond?", "X-band (9 GHz)", "S-band (3 GHz)", "Both",
+     "Neither",
+     "SOLAS IV, SART performance standards: SARTs respond to 9 GHz X-band radars.\nKey words: "
+     "SART, X-band"},
+    {"What mainly determines a radar's bearing discrimination?", "The horizontal beamwidth",
+     "The pulse length", "The pulse repetition frequency", "The vertical beamwidth",
+     "Radar principles: range discrimination depends on pulse length, bearing discrimination on "
+     "horizontal beamwidth.\nKey words: bearing discrimination, beamwidth"},
+    {"What mainly determines a radar's range discrimination?", "The pulse length",
+     "The horizontal beamwidth", "The antenna height", "The rotation rate",
+     "Radar principles: two targets on the same bearing separate when their range difference "
+     "exceeds half the pulse length in distance (150 m per microsecond).\nKey words: range "
+     "discrimination"},
+    {"What does the sea clutter (anti-clutter sea) control reduce?",
+     "The gain at short ranges, where wave echoes are strongest",
+     "The gain at all ranges "
+     "equally",
+     "Echoes from rain at all ranges", "Interference from other radars",
+     "Radar controls: sensitivity time control (STC).\nKey words: sea clutter, STC"},
+    {"What does the rain clutter (FTC) control do?",
+     "Differentiates the echo signal so that "
+     "only the leading edge of extended echoes such as rain is shown",
+     "Reduces the gain near the ship", "Removes second-trace echoes", "Rotates the picture",
+     "Radar controls: fast time constant (FTC).\nKey words: rain clutter, FTC"},
+    {"What is a blind sector on radar?",
+     "A sector in which echoes are obstructed by the ship's structure, such as masts or funnels",
+     "The area within the minimum range", "A sector blanked by the guard zone",
+     "The area beyond the radar horizon",
+     "Radar principles: blind and shadow sectors are recorded and shown on the bridge.\nKey "
+     "words: blind sector, shadow sector"},
+    {"In ARPA, what does CPA stand for?", "Closest point of approach", "Course per ARPA",
+     "Collision probability assessment", "Corrected plotting angle",
+     "ARPA performance standards: CPA and TCPA (time to CPA).\nKey words: CPA, TCPA"},
+    {"Which radar presentation shows other vessels' true movement, with land stationary?",
+     "True motion", "Relative motion, head up", "Relative motion, north up",
+     "Unstabilised "
+     "head up",
+     "Radar presentations: in true motion own ship moves across the screen and land is "
+     "stationary.\nKey words: true motion, relative motion"},
+    {"What is a trial manoeuvre on ARPA?",
+     "A simulation of the effect of a proposed own-ship manoeuvre on all tracked targets",
+     "A test of the radar transmitter", "An automatic collision-avoidance alteration",
+     "A drill for the watch officer",
+     "IMO performance standards for ARPA.\nKey words: trial manoeuvre"},
+};
+
+constexpr Fact kEcdis[] = {
+    {"What is an ENC?",
+     "A vector chart database standardized to IHO S-57 and issued by or for a hydrographic "
+     "office",
+     "A scanned image of a paper chart", "Any privately produced electronic chart",
+     "An electronic tide table",
+     "IMO ECDIS performance standards and IHO S-57.\nKey words: ENC, S-57, vector chart"},
+    {"Which IHO standard governs the colours and symbols of ECDIS displays?", "S-52", "S-57",
+     "S-63", "S-44",
+     "IHO S-52: specifications for chart content and display aspects of ECDIS; S-57 data "
+     "transfer; S-63 data protection.\nKey words: S-52, presentation library"},
+    {"What is the safety contour in ECDIS?",
+     "The contour selected by the mariner, from those in the ENC, separating safe from unsafe "
+     "water for own ship",
+     "The five-metre depth contour on every chart",
+     "The edge of the "
+     "traffic separation scheme",
+     "The contour of the land",
+     "IMO ECDIS performance standards: if the chosen safety contour is not in the data, ECDIS "
+     "uses the next deeper contour.\nKey words: safety contour"},
+    {"If the safety contour set by the mariner is not available in the ENC, what does ECDIS "
+     "use?",
+     "The next deeper contour", "The next shallower contour", "The 10 m contour",
+     "No contour at all", "IMO ECDIS performance standards.\nKey words: safety contour, default"},
+    {"When is a ship using ECDIS as its primary means of navigation required to have a "
+     "back-up?",
+     "Always: an appropriate back-up arrangement is required", "Only in pilotage waters",
+     "Only for ECDIS using raster charts", "Never, ECDIS is type-approved",
+     "SOLAS Chapter V regulation 19.2.1.5.\nKey words: ECDIS back-up"},
+    {"What is RCDS mode in ECDIS?",
+     "Operation with raster navigational charts where no ENC is available",
+     "Operation with ENC only", "A radar overlay mode", "The route check function",
+     "IMO ECDIS performance standards: raster chart display system mode, to be used with an "
+     "appropriate portfolio of paper charts.\nKey words: RCDS, RNC"},
+    {"What does ECDIS \"route check\" do?",
+     "Checks a planned route against safety contour, hazards and areas for which alarms are set",
+     "Transmits the route to the VTS", "Calculates fuel consumption", "Prints the passage plan",
+     "IMO ECDIS performance standards: checking of the route in the planning stage.\nKey words: "
+     "route check, voyage planning"},
+    {"Which standard protects and authenticates ENC data by encryption?", "IHO S-63", "IHO S-52",
+     "IHO S-57", "IEC 61174", "IHO S-63 data protection scheme.\nKey words: S-63, encryption"},
+};
+
+constexpr Fact kWeather[] = {
+    {"In the northern hemisphere, standing with your back to the wind, where does low pressure "
+     "lie?",
+     "On your left hand", "On your right hand", "Directly ahead", "Directly behind",
+     "Buys Ballot's law: in the northern hemisphere, with your back to the wind, low pressure is "
+     "on your left; in the southern hemisphere on your right.\nKey words: Buys Ballot's law"},
+    {"In the northern hemisphere, which semicircle of a tropical revolving storm is the "
+     "dangerous one?",
+     "The right-hand semicircle (looking along the storm's path)", "The left-hand semicircle",
+     "The rear semicircle", "There is no dangerous semicircle",
+     "Meteorology / Mariner's Handbook: in the northern hemisphere the right-hand semicircle, in "
+     "the southern the left-hand.\nKey words: tropical revolving storm, dangerous semicircle"},
+    {"In the northern hemisphere, if the wind veers steadily, where is the ship in relation to a "
+     "tropical storm?",
+     "In the right-hand (dangerous) semicircle", "In the left-hand (navigable) semicircle",
+     "In the path of the storm", "In the eye",
+     "Mariner's Handbook: NH veering wind = right-hand semicircle; backing = left-hand; steady "
+     "direction with falling pressure = in the path.\nKey words: veering, backing"},
+    {"What is the Beaufort force of a wind of 34 to 40 knots?", "Force 8 (gale)",
+     "Force 7 (near gale)", "Force 9 (strong gale)", "Force 10 (storm)",
+     "Beaufort scale.\nKey words: Beaufort, gale"},
+    {"In which direction does air circulate round a depression in the northern hemisphere?",
+     "Anticlockwise", "Clockwise", "Straight towards the centre", "It depends on the season",
+     "Meteorology: the Coriolis effect; southern hemisphere depressions circulate "
+     "clockwise.\nKey words: depression, circulation"},
+    {"What type of fog forms when warm moist air moves over a colder sea surface?", "Advection fog",
+     "Radiation fog", "Frontal fog", "Steam fog",
+     "Meteorology: advection (sea) fog; steam fog is cold air over warmer water.\nKey words: "
+     "advection fog"},
+    {"What does a rapidly falling barometer generally indicate?",
+     "The approach of a depression and strengthening wind", "Settled fine weather",
+     "An approaching anticyclone", "Nothing significant",
+     "Meteorology: pressure tendency.\nKey words: barometric tendency"},
+    {"What is the dew point?",
+     "The temperature to which air must be cooled, at constant pressure, to become saturated",
+     "The temperature of the sea surface", "The wet-bulb reading",
+     "The temperature at which "
+     "ice forms",
+     "Meteorology: dew point; used also in cargo ventilation.\nKey words: dew point, "
+     "saturation"},
+};
+
+constexpr Fact kCargo[] = {
+    {"When should a hold with hygroscopic cargo be ventilated to avoid ship's sweat?",
+     "When the dew point of the outside air is lower than the dew point of the air in the hold",
+     "When the outside air temperature is higher than the hold temperature",
+     "Whenever it is raining", "Never: hygroscopic cargo must not be ventilated",
+     "Cargo care, dew point rule.\nKey words: ventilation, dew point, sweat"},
+    {"What is the stowage factor of a cargo?",
+     "The volume occupied by one tonne of the cargo "
+     "as stowed",
+     "The mass of one cubic metre of the cargo",
+     "The percentage of broken "
+     "stowage",
+     "The weight of dunnage per tonne",
+     "Cargo work: usually in m³/t (or ft³/long ton).\nKey words: stowage factor"},
+    {"What is broken stowage?",
+     "Space in a hold that cannot be filled by cargo because of the "
+     "shape of the cargo or the hold",
+     "Damaged cargo", "Cargo stowed on deck",
+     "Cargo left "
+     "behind at the port of loading",
+     "Cargo work.\nKey words: broken stowage"},
+    {"Which code governs the safe carriage of solid bulk cargoes?", "The IMSBC Code",
+     "The IMDG Code", "The IBC Code", "The CSS Code",
+     "SOLAS Chapter VI / VII: the International Maritime Solid Bulk Cargoes Code.\nKey words: "
+     "IMSBC"},
+    {"In the IMSBC Code, what is a Group A cargo?",
+     "A cargo that may liquefy if shipped at a "
+     "moisture content above its transportable moisture limit",
+     "A cargo with chemical hazards "
+     "only",
+     "A cargo with no special hazards", "A grain cargo",
+     "IMSBC Code: Group A liquefaction, Group B chemical hazards, Group C neither.\nKey words: "
+     "liquefaction, TML"},
+    {"Which document must a ship carrying cargo units have, approved by the Administration, for "
+     "securing them?",
+     "A Cargo Securing Manual", "A Grain Loading Manual", "The ship's stability booklet only",
+     "A Ballast Water Management Plan",
+     "SOLAS Chapter VI regulation 5 and Chapter VII regulation 5; CSS Code.\nKey words: Cargo "
+     "Securing Manual"},
+    {"Which code governs the carriage of grain in bulk?", "The International Grain Code",
+     "The IMSBC Code", "The IMDG Code", "The TDC Code",
+     "SOLAS Chapter VI Part C.\nKey words: Grain Code"},
+    {"What is the purpose of a hose test on hatch covers?",
+     "To check weathertightness of the "
+     "hatch cover joints",
+     "To clean the hatch covers", "To test the fire main",
+     "To test the "
+     "cargo hold bilge system",
+     "Cargo care: hose testing (or ultrasonic testing) of hatch cover seals.\nKey words: hatch "
+     "covers, weathertightness"},
+};
+
+constexpr Fact kImdg[] = {
+    {"Which IMDG class contains flammable liquids?", "Class 3", "Class 2", "Class 4", "Class 5",
+     "IMDG Code classes: 1 explosives, 2 gases, 3 flammable liquids, 4 flammable solids, 5 "
+     "oxidizing substances and organic peroxides, 6 toxic and infectious, 7 radioactive, 8 "
+     "corrosive, 9 miscellaneous.\nKey words: IMDG classes"},
+    {"Which IMDG class contains explosives?", "Class 1", "Class 2", "Class 5.2", "Class 9",
+     "IMDG Code Part 2.\nKey words: explosives, class 1"},
+    {"Which IMDG class contains gases?", "Class 2", "Class 3", "Class 1", "Class 6.1",
+     "IMDG Code: 2.1 flammable, 2.2 non-flammable non-toxic, 2.3 toxic gases.\nKey words: "
+     "gases, class 2"},
+    {"Which IMDG class contains radioactive material?", "Class 7", "Class 6.2", "Class 9",
+     "Class 8", "IMDG Code Part 2.\nKey words: radioactive, class 7"},
+    {"Which IMDG class contains corrosive substances?", "Class 8", "Class 6.1", "Class 5.1",
+     "Class 3", "IMDG Code Part 2.\nKey words: corrosive, class 8"},
+    {"What does IMDG class 4.3 contain?",
+     "Substances which, in contact with water, emit "
+     "flammable gases",
+     "Substances liable to spontaneous combustion", "Flammable solids", "Organic peroxides",
+     "IMDG Code: 4.1 flammable solids, 4.2 spontaneous combustion, 4.3 dangerous when "
+     "wet.\nKey words: dangerous when wet"},
+    {"What does IMDG class 5.2 contain?", "Organic peroxides", "Oxidizing substances",
+     "Toxic substances", "Infectious substances",
+     "IMDG Code: 5.1 oxidizing substances, 5.2 organic peroxides.\nKey words: organic peroxides"},
+    {"What does IMDG class 6.2 contain?", "Infectious substances", "Toxic substances",
+     "Radioactive material", "Corrosive substances",
+     "IMDG Code: 6.1 toxic, 6.2 infectious.\nKey words: infectious substances"},
+    {"Which IMDG packing group indicates the highest danger?", "Packing group I",
+     "Packing group II", "Packing group III", "Packing group IV",
+     "IMDG Code: PG I great danger, II medium, III minor danger.\nKey words: packing group"},
+    {"Where does a ship find the emergency response procedures for fire and spillage of a "
+     "dangerous good?",
+     "In the EmS Guide (Emergency Schedules), by the EmS numbers F-x and S-x",
+     "In the ship's stability booklet", "In the Cargo Securing Manual", "In the IAMSAR Manual",
+     "IMO EmS Guide, supplement to the IMDG Code.\nKey words: EmS, F-A, S-A"},
+    {"Which guide gives medical first aid for accidents involving dangerous goods?",
+     "The Medical First Aid Guide (MFAG)", "The EmS Guide", "The IAMSAR Manual",
+     "The IMDG Code index",
+     "IMO/WHO/ILO Medical First Aid Guide, supplement to the IMDG Code.\nKey words: MFAG"},
+    {"Up to what flashpoint are liquids classed as flammable liquids (class 3) in the IMDG "
+     "Code?",
+     "Not more than 60 °C closed-cup", "Not more than 23 °C", "Not more than 100 °C",
+     "Not more than 35 °C open-cup",
+     "IMDG Code 2.3.1: flashpoint not more than 60 °C closed-cup test.\nKey words: flashpoint, "
+     "class 3"},
+};
+
+constexpr Fact kEmergency[] = {
+    {"What is the general emergency alarm signal?",
+     "Seven or more short blasts followed by one long blast", "One long blast",
+     "Continuous ringing of the bell", "Three long blasts",
+     "SOLAS Chapter III regulation 6 / LSA Code 7.2.1.\nKey words: general emergency alarm"},
+    {"In a Williamson turn, when is the rudder put over to the opposite side?",
+     "When the heading has changed 60° from the original course",
+     "When the heading has changed 90°", "When the heading has changed 240°",
+     "Immediately after the alarm",
+     "Ship handling / IAMSAR Manual: Williamson turn.\nKey words: Williamson turn"},
+    {"In a Scharnow turn, when is the rudder put over to the opposite side?",
+     "After the heading has changed 240° from the original course",
+     "After the heading has changed 60°", "After the heading has changed 120°", "After 90 seconds",
+     "IAMSAR Manual Volume III: Scharnow turn, not effective if the time elapsed since the "
+     "person fell overboard is too long.\nKey words: Scharnow turn"},
+    {"Which man-overboard manoeuvre is fastest when the person is still in sight close aboard?",
+     "The single (Anderson) turn", "The Williamson turn", "The Scharnow turn",
+     "An expanding square search",
+     "IAMSAR Manual Volume III.\nKey words: Anderson turn, immediate action"},
+    {"What is the first action on the bridge when a person is seen falling overboard?",
+     "Release the lifebuoy with light and smoke signal, put the rudder over to the side of the "
+     "casualty, and raise the alarm",
+     "Stop the engines and wait",
+     "Reduce speed and call the "
+     "company",
+     "Call the coast station first",
+     "IAMSAR Manual Volume III, man overboard.\nKey words: man overboard, immediate action"},
+    {"What does the IAMSAR Manual Volume III contain?",
+     "Mobile facilities: guidance for ships and aircraft in search and rescue",
+     "Organization and management", "Mission coordination", "Port state control procedures",
+     "IAMSAR Manual: Volume I organization and management, II mission coordination, III "
+     "mobile facilities (carried on board).\nKey words: IAMSAR"},
+    {"Who coordinates search and rescue operations at the scene?", "The on-scene coordinator (OSC)",
+     "The master of the vessel in distress", "The flag state", "The nearest port",
+     "IAMSAR Manual: the SMC coordinates the operation; the OSC coordinates on scene.\nKey "
+     "words: OSC, SMC"},
+    {"Which search pattern is most suitable when the location of the search object is known "
+     "within close limits?",
+     "Expanding square search", "Parallel track search", "Creeping line search", "Contour search",
+     "IAMSAR Manual: expanding square (SS) for a close datum; sector search (VS) for a "
+     "well-defined datum; parallel track for large areas.\nKey words: search patterns"},
+    {"Which search pattern suits a large area with uncertain location, covered by one or more "
+     "ships?",
+     "Parallel track search", "Expanding square search", "Sector search", "Williamson turn",
+     "IAMSAR Manual Volume III.\nKey words: parallel track search"},
+    {"Which doors or manholes may be fitted in the collision bulkhead below the bulkhead deck?",
+     "None: no doors, manholes, access openings or ventilation ducts are allowed there",
+     "Hinged watertight doors kept closed at sea",
+     "Sliding watertight doors worked from the "
+     "bridge",
+     "Bolted manholes for tank access",
+     "SOLAS Chapter II-1 regulation 12 (peak and machinery space bulkheads).\nKey words: collision "
+     "bulkhead"},
+};
+
+constexpr TemplateInfo kTemplates[] = {
+    {"deck.compass", "Magnetic and gyro compasses", nullptr, kCompass},
+    {"deck.radar", "Radar and ARPA", nullptr, kRadar},
+    {"deck.ecdis", "ECDIS", nullptr, kEcdis},
+    {"deck.weather", "Meteorology", nullptr, kWeather},
+    {"deck.cargo", "Cargo care and stowage", nullptr, kCargo},
+    {"deck.imdg", "IMDG Code: classes and emergency response", nullptr, kImdg},
+    {"deck.emergency", "Emergencies and search and rescue", nullptr, kEmergency},
+};
+
+}  // namespace
+
+std::span<const TemplateInfo> deckFacts() {
+    return kTemplates;
+}
+
+}  // namespace velmor::bankgen

@@ -1,0 +1,122 @@
+// Filling one bank from the templates of its competence.
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "bankgen.h"
+
+namespace velmor::bankgen {
+
+namespace {
+
+constexpr int kAttemptsPerQuestion = 64;
+
+struct Slot {
+    const TemplateInfo* info;
+    std::vector<Quiztion> questions;
+    std::size_t nextFact = 0;  // facts: the next one of the shuffled order
+    std::vector<std::size_t> factOrder;
+    bool exhausted = false;
+};
+
+}  // namespace
+
+QuestionList generateBank(const CompetenceEntry& entry) {
+    const auto ids = templatesForCompetence(entry.resultKey);
+    if (ids.empty()) {
+        throw std::runtime_error("no templates for " + std::string(entry.resultKey));
+    }
+    Rng rng(seedFor(entry.resultKey));
+    const auto target = static_cast<std::size_t>(entry.bankItemCount);
+
+    std::vector<Slot> slots;
+    std::size_t factTotal = 0;
+    for (auto id : ids) {
+        const TemplateInfo* info = findTemplate(id);
+        if (info == nullptr)
+            throw std::runtime_error("unknown template " + std::string(id));
+        Slot slot{info, {}, 0, {}, false};
+        for (std::size_t i = 0; i < info->facts.size(); ++i)
+            slot.factOrder.push_back(i);
+        rng.shuffle(slot.factOrder);
+        factTotal += info->facts.size();
+        slots.push_back(std::move(slot));
+    }
+
+    std::unordered_set<std::string> seen;
+    std::size_t total = 0;
+    auto take = [&](Slot& slot, Quiztion q) {
+        if (!seen.insert(q.ques).second)
+            return false;
+        q.title = std::string(slot.info->topic);  // one heading per template
+        slot.questions.push_back(std::move(q));
+        ++total;
+        return true;
+    };
+    // One fact of a slot, skipping any whose text another list already gave.
+    auto takeFact = [&](Slot& slot) {
+        while (slot.nextFact < slot.factOrder.size()) {
+            const Fact& fact = slot.info->facts[slot.factOrder[slot.nextFact++]];
+            if (take(slot, factQuestion(rng, *slot.info, fact)))
+                return true;
+        }
+        return false;
+    };
+
+    // Facts give breadth: up to half the bank, taken round-robin so that every list is used.
+    const std::size_t factCap = std::min(factTotal, target / 2);
+    for (bool progress = true; progress && total < factCap;) {
+        progress = false;
+        for (auto& slot : slots) {
+            if (total >= factCap)
+                break;
+            if (!slot.info->isComputed() && takeFact(slot))
+                progress = true;
+        }
+    }
+    // Computed templates give the volume, round-robin; a template that cannot find a new
+    // question text in many draws has run out of variety and drops out.
+    for (bool progress = true; progress && total < target;) {
+        progress = false;
+        for (auto& slot : slots) {
+            if (total >= target)
+                break;
+            if (!slot.info->isComputed() || slot.exhausted)
+                continue;
+            bool added = false;
+            for (int attempt = 0; attempt < kAttemptsPerQuestion && !added; ++attempt) {
+                added = take(slot, slot.info->computed(rng).q);
+            }
+            if (added) {
+                progress = true;
+            } else {
+                slot.exhausted = true;
+            }
+        }
+    }
+    // Should the computed ones run dry, the remaining facts complete the bank.
+    for (bool progress = true; progress && total < target;) {
+        progress = false;
+        for (auto& slot : slots) {
+            if (total >= target)
+                break;
+            if (!slot.info->isComputed() && takeFact(slot))
+                progress = true;
+        }
+    }
+    if (total < target) {
+        throw std::runtime_error(std::string(entry.resultKey) + ": only " + std::to_string(total) +
+                                 " distinct questions of " + std::to_string(target));
+    }
+
+    QuestionList bank;
+    bank.reserve(target);
+    for (auto& slot : slots) {
+        for (auto& q : slot.questions)
+            bank.push_back(std::move(q));
+    }
+    return bank;
+}
+
+}  // namespace velmor::bankgen
