@@ -111,7 +111,7 @@ constexpr Fact kEcdis[] = {
      "IMO ECDIS performance standards and IHO S-57.\nKey words: ENC, S-57, vector chart"},
     {"Which IHO standard governs the colours and symbols of ECDIS displays?", "S-52", "S-57",
      "S-63", "S-44",
-     "IHO S-52: specifications for chart content and display aspects of ECDIS; S-57 data "
+     "IHO S-52: standard for chart content and display aspects of ECDIS; S-57 data "
      "transfer; S-63 data protection.\nKey words: S-52, presentation library"},
     {"What is the safety contour in ECDIS?",
      "The contour selected by the mariner, from those in the ENC, separating safe from unsafe "
