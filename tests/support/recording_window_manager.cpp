@@ -26,7 +26,7 @@ void RecordingWindowManager::waitUntilReadyToShow(std::function<void()> ready) {
     calls << "waitUntilReadyToShow";
     pendingReady.push_back(std::move(ready));
     if (autoReady) {
-        QTimer::singleShot(0, [this] { runReady(); });
+        QTimer::singleShot(0, &lifetime_, [this] { runReady(); });
     }
 }
 

@@ -3,6 +3,7 @@
 // keeps the window state the requests imply. waitUntilReadyToShow runs its callback when the
 // test says so (runReady) or, with autoReady, on the next turn of the event loop.
 
+#include <QObject>
 #include <QStringList>
 
 #include <functional>
@@ -52,6 +53,8 @@ public:
 
 private:
     Size size_{1280, 720};
+    // Pending ready callbacks die with the window manager, not after it.
+    QObject lifetime_;
 };
 
 }  // namespace velmor::testing

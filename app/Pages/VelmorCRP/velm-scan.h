@@ -1,0 +1,46 @@
+#pragma once
+// The screen of scan mode: every question of the competence's bank as a card with its heading,
+// its position, its text and choice A as the answer. It reads ScanSelection when it is created,
+// shows the loading animation until the bank is there, and leaves through its back arrow (or
+// Escape) for a fresh menu page. The whole screen is a window-drag area.
+
+#include <QWidget>
+
+#include <memory>
+
+class QStackedLayout;
+
+namespace velmor {
+
+class HeaderBar;
+class LazyCardColumn;
+class LoadingAnimation;
+
+class VelmScan final : public QWidget {
+    Q_OBJECT
+public:
+    VelmScan();
+    ~VelmScan() override;
+
+    HeaderBar* header() const { return header_; }
+    LoadingAnimation* loadingAnimation() const { return loading_; }
+    LazyCardColumn* cardColumn() const { return column_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct VelmScanState;
+
+    void getQuiztions();
+    void leaveMode();
+    QWidget* buildCard(int row) const;
+
+    std::unique_ptr<VelmScanState> state_;
+    HeaderBar* header_;
+    QStackedLayout* body_;
+    LoadingAnimation* loading_;
+    LazyCardColumn* column_;
+};
+
+}  // namespace velmor

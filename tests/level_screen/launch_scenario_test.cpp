@@ -1,0 +1,125 @@
+// A whole visit through real clicks: the menu page's level screen, "SCAN MODE" on a card, the
+// scan screen with its first card, and back to a fresh menu page; then scan mode for another
+// competence starts on that competence, at the top of its list.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QTest>
+#include <QToolButton>
+
+#include "Pages/ByRank/byrank-reuse.h"
+#include "Pages/MenuPanel/menu-page.h"
+#include "Pages/Reusable/card_badges.h"
+#include "Pages/Reusable/card_button.h"
+#include "Pages/Reusable/header_bar.h"
+#include "Pages/Reusable/mode_selections.h"
+#include "Pages/Reusable/question_card.h"
+#include "Pages/Reusable/reus_competence.h"
+#include "Pages/VelmorCRP/lazy_card_column.h"
+#include "Pages/VelmorCRP/velm-scan.h"
+#include "app_fixture.h"
+#include "navigation/navigator.h"
+
+namespace velmor {
+namespace {
+
+class LaunchScenarioTest : public testing::AppFixture {
+protected:
+    ByRankReuse* levelScreen() {
+        auto* menu = qobject_cast<MenuPage*>(navigator->top());
+        if (menu == nullptr || menu->selectedIndex() != MenuPage::Reviewer) {
+            return nullptr;
+        }
+        return qobject_cast<ByRankReuse*>(menu->currentPage());
+    }
+
+    void clickScanMode(const QString& cardName) {
+        ByRankReuse* screen = levelScreen();
+        ASSERT_NE(screen, nullptr);
+        ReuseComptnce* card = nullptr;
+        for (ReuseComptnce* c : screen->cards()) {
+            if (c->accessibleName() == cardName) {
+                card = c;
+            }
+        }
+        ASSERT_NE(card, nullptr) << cardName.toStdString();
+        screen->scrollArea()->ensureWidgetVisible(card);
+        QApplication::processEvents();
+        auto* button = card->findChild<CardButton*>("scanModeButton");
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
+    static QString shown(QWidget* parent, const char* name) {
+        auto* label = parent->findChild<QLabel*>(name);
+        return label != nullptr ? label->text() : QString();
+    }
+};
+
+TEST_F(LaunchScenarioTest, ScanModeFromDeckManagementF1C1AndBack) {
+    addBank("assets/data/deckman/competence1.json", testing::makeBank(266));
+    addBank("assets/data/deckop/competence1.json", testing::makeBank(532));
+    SearchSelection = {"search level", "search.json", "7"};
+    PracticeSelection = {"practice level", "practice.json"};
+    MockSelection = {"mock level", "mock.json", "mockkey", 3, 4};
+    navigator->push(new MenuPage());
+    root->show();
+    windowManager.takeCalls();
+
+    clickScanMode("DECK MANAGEMENT LEVEL F1-C1");
+
+    EXPECT_EQ(ScanSelection.levelCaption, "DECK MANAGEMENT LEVEL");
+    EXPECT_EQ(ScanSelection.bankPath, "assets/data/deckman/competence1.json");
+    EXPECT_EQ(ScanSelection.itemCountText, "266");
+    EXPECT_EQ(SearchSelection.bankPath, "search.json");
+    EXPECT_EQ(SearchSelection.itemCountText, "7");
+    EXPECT_EQ(PracticeSelection.bankPath, "practice.json");
+    EXPECT_EQ(MockSelection.resultKey, "mockkey");
+    EXPECT_EQ(MockSelection.mockItemCount, 3);
+    EXPECT_EQ(windowManager.calls.value(0), "waitUntilReadyToShow");
+
+    auto* scan = qobject_cast<VelmScan*>(navigator->top());
+    ASSERT_NE(scan, nullptr);
+    EXPECT_EQ(navigator->depth(), 2);
+    EXPECT_EQ(shown(scan->header(), "headerLevelCaption"), "DECK MANAGEMENT LEVEL");
+    EXPECT_EQ(shown(scan->header(), "headerModeName"), "SCAN MODE");
+    ASSERT_TRUE(waitUntil([&] { return scan->cardColumn()->cardAt(0) != nullptr; }));
+    QWidget* first = scan->cardColumn()->cardAt(0);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(shown(first, "cardCounter"), "0 / 266");
+    EXPECT_EQ(shown(first, "cardTitle"), "title 0");
+    EXPECT_EQ(shown(first, "questionText"), "question 0");
+    EXPECT_EQ(shown(first, "answerText"), "answer 0");
+    ASSERT_TRUE(
+        waitUntil([&] { return windowManager.calls.contains("setMaximumSize 1500x1000"); }));
+
+    windowManager.takeCalls();
+    QToolButton* back = scan->header()->backButton();
+    QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
+    ASSERT_TRUE(
+        waitUntil([&] { return windowManager.calls.contains("setMaximumSize 1500x1000"); }));
+    EXPECT_EQ(windowManager.calls.value(0), "waitUntilReadyToShow");
+    EXPECT_EQ(navigator->depth(), 1) << "the stack holds one screen";
+    ASSERT_NE(levelScreen(), nullptr) << "a fresh menu page on Reviewer";
+    EXPECT_EQ(levelScreen()->cards().size(), 59u);
+    EXPECT_EQ(ScanSelection.bankPath, "assets/data/deckman/competence1.json")
+        << "leaving keeps the selection";
+
+    // Scan mode for another competence: its own header and cards, from the top.
+    windowManager.takeCalls();
+    clickScanMode("DECK OPERATIONAL LEVEL F1 - C1");
+    scan = qobject_cast<VelmScan*>(navigator->top());
+    ASSERT_NE(scan, nullptr);
+    EXPECT_EQ(shown(scan->header(), "headerLevelCaption"), "DECK OPERATIONAL LEVEL");
+    ASSERT_TRUE(waitUntil([&] { return scan->cardColumn()->cardAt(0) != nullptr; }));
+    EXPECT_EQ(shown(scan->cardColumn()->cardAt(0), "cardCounter"), "0 / 532");
+    // The recording window manager carries out the reset on a later turn of the event loop.
+    EXPECT_TRUE(
+        waitUntil([&] { return windowManager.calls.contains("setMaximumSize 1500x1000"); }));
+    EXPECT_EQ(scan->cardColumn()->cardAt(0)->y(), scan->cardColumn()->cardAt(0)->x())
+        << "the list starts at the top, one margin down";
+}
+
+}  // namespace
+}  // namespace velmor

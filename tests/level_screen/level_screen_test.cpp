@@ -1,0 +1,304 @@
+// The level screen and its competence cards: what each card shows, how it is laid out at wide
+// and narrow windows, and what each of its six buttons does when clicked.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QTest>
+
+#include <functional>
+
+#include "Pages/ByRank/byrank-reuse.h"
+#include "Pages/ByRank/catalogue.h"
+#include "Pages/MenuPanel/menu-page.h"
+#include "Pages/Reusable/card_badges.h"
+#include "Pages/Reusable/card_button.h"
+#include "Pages/Reusable/mode_selections.h"
+#include "Pages/Reusable/reus_competence.h"
+#include "Pages/VelmorCRP/velm-mock.h"
+#include "Pages/VelmorCRP/velm-practice.h"
+#include "Pages/VelmorCRP/velm-scan.h"
+#include "Pages/VelmorCRP/velm-search.h"
+#include "app_fixture.h"
+#include "navigation/navigator.h"
+
+namespace velmor {
+namespace {
+
+QString q(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+class LevelScreenTest : public testing::AppFixture {
+protected:
+    // A fresh menu page (which opens on "Reviewer") as the only screen, shown in the root.
+    ByRankReuse* showLevelScreen(int width = 1500) {
+        root->resize(width, 1000);
+        navigator->resetTo(new MenuPage());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        root->show();
+        auto* menu = qobject_cast<MenuPage*>(navigator->top());
+        auto* screen = qobject_cast<ByRankReuse*>(menu->currentPage());
+        EXPECT_NE(screen, nullptr);
+        QApplication::processEvents();
+        return screen;
+    }
+
+    ReuseComptnce* card(ByRankReuse* screen, std::string_view level, std::string_view code) {
+        for (ReuseComptnce* c : screen->cards()) {
+            if (c->levelBadge()->text() == q(level) && c->codeLabel()->text() == q(code)) {
+                return c;
+            }
+        }
+        ADD_FAILURE() << "no card " << level << " " << code;
+        return nullptr;
+    }
+
+    CardButton* button(ReuseComptnce* card, const char* caption) {
+        for (CardButton* b : card->buttons()) {
+            if (b->accessibleName() == QLatin1String(caption)) {
+                return b;
+            }
+        }
+        ADD_FAILURE() << "no button " << caption;
+        return nullptr;
+    }
+
+    void click(ByRankReuse* screen, ReuseComptnce* card, const char* caption) {
+        screen->scrollArea()->ensureWidgetVisible(card);
+        QApplication::processEvents();
+        CardButton* b = button(card, caption);
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    }
+
+    // Every selection holds a value no launch writes, so a stray write shows.
+    void markSelections() {
+        ScanSelection = {"scan level", "scan.json", "1"};
+        SearchSelection = {"search level", "search.json", "2"};
+        PracticeSelection = {"practice level", "practice.json"};
+        MockSelection = {"mock level", "mock.json", "mockkey", 3, 4};
+    }
+};
+
+TEST_F(LevelScreenTest, ShowsOneCardPerEntryInCatalogueOrder) {
+    ByRankReuse* screen = showLevelScreen();
+    const auto& cards = screen->cards();
+    ASSERT_EQ(cards.size(), 59u);
+    EXPECT_EQ(screen->findChildren<ReuseComptnce*>().size(), 59);
+
+    std::vector<std::pair<QString, int>> perLevel;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const CompetenceEntry& entry = catalogue()[i];
+        ReuseComptnce* c = cards[i];
+        SCOPED_TRACE(c->accessibleName().toStdString());
+        EXPECT_EQ(c->levelBadge()->text(), q(entry.levelCaption));
+        EXPECT_EQ(c->codeLabel()->text(), q(entry.competenceCode));
+        EXPECT_EQ(c->titleLabel()->text(), q(entry.competenceTitle));
+        EXPECT_EQ(
+            c->countsBadge()->texts(),
+            QStringList({QString::number(entry.bankItemCount), QString::number(entry.mockItemCount),
+                         QString::number(entry.mockItemCount) + " MINUTES"}));
+        EXPECT_EQ(c->accessibleName(), q(entry.levelCaption) + " " + q(entry.competenceCode));
+        if (perLevel.empty() || perLevel.back().first != c->levelBadge()->text()) {
+            perLevel.emplace_back(c->levelBadge()->text(), 0);
+        }
+        ++perLevel.back().second;
+        if (i > 0) {
+            EXPECT_GT(c->y(), cards[i - 1]->geometry().bottom()) << "one column, top to bottom";
+        }
+    }
+    const std::vector<std::pair<QString, int>> expected = {{"DECK MANAGEMENT LEVEL", 18},
+                                                           {"DECK OPERATIONAL LEVEL", 12},
+                                                           {"ENGINE MANAGEMENT LEVEL", 14},
+                                                           {"ENGINE OPERATIONAL LEVEL", 13},
+                                                           {"GMDSS", 2}};
+    EXPECT_EQ(perLevel, expected);
+    EXPECT_EQ(cards.front()->accessibleName(), "DECK MANAGEMENT LEVEL F1-C1");
+    EXPECT_EQ(cards.back()->accessibleName(), "GMDSS F1 - C2");
+
+    ReuseComptnce* largest = card(screen, "GMDSS", "F1 - C1");
+    ASSERT_NE(largest, nullptr);
+    EXPECT_EQ(largest->countsBadge()->texts(), QStringList({"1024", "85", "85 MINUTES"}));
+
+    // No headings or other widgets between the cards: the column holds cards only.
+    QWidget* column = screen->scrollArea()->widget();
+    for (QObject* child : column->children()) {
+        if (child->isWidgetType()) {
+            EXPECT_NE(qobject_cast<ReuseComptnce*>(child), nullptr)
+                << child->metaObject()->className();
+        }
+    }
+}
+
+// Layout that holds at every window width the program allows: six equal buttons in one evenly
+// spaced row inside the card, captions with room for their text, the title wrapping beside the
+// code without pushing it, and nothing overlapping.
+TEST_F(LevelScreenTest, CardsReadWellFromWideToNarrowWindows) {
+    for (int windowWidth : {1500, 1000, 800, 600}) {
+        SCOPED_TRACE("window width " + std::to_string(windowWidth));
+        ByRankReuse* screen = showLevelScreen(windowWidth);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_LE(screen->scrollArea()->widget()->width(),
+                  screen->scrollArea()->viewport()->width())
+            << "no horizontal overflow";
+        for (auto [level, code] :
+             {std::pair{"ENGINE MANAGEMENT LEVEL", "F4 - C11"}, std::pair{"GMDSS", "F1 - C1"},
+              std::pair{"DECK MANAGEMENT LEVEL", "F2-C14"}}) {
+            SCOPED_TRACE(code);
+            ReuseComptnce* c = card(screen, level, code);
+            ASSERT_NE(c, nullptr);
+            const QRect inside = c->rect();
+            EXPECT_GT(c->width(), screen->width() - 60) << "the card spans the page";
+
+            const auto& buttons = c->buttons();
+            ASSERT_EQ(buttons.size(), 6u);
+            for (std::size_t i = 0; i < buttons.size(); ++i) {
+                CardButton* b = buttons[i];
+                SCOPED_TRACE(b->text().toStdString());
+                EXPECT_TRUE(inside.contains(b->geometry())) << "button inside the card";
+                EXPECT_NEAR(b->width(), buttons[0]->width(), 1) << "equal widths";
+                EXPECT_EQ(b->y(), buttons[0]->y()) << "one row";
+                EXPECT_GE(b->height(), b->heightForWidth(b->width())) << "caption has room";
+                EXPECT_EQ(b->fitsOnOneLine(b->width()),
+                          buttons[0]->fitsOnOneLine(buttons[0]->width()))
+                    << "one arrangement for the whole row";
+                if (i > 0) {
+                    const int gap = b->x() - buttons[i - 1]->geometry().right();
+                    const int firstGap = buttons[1]->x() - buttons[0]->geometry().right();
+                    EXPECT_GT(gap, 0);
+                    EXPECT_NEAR(gap, firstGap, 1) << "evenly spaced";
+                }
+            }
+            EXPECT_NEAR(buttons.front()->x() - c->rect().left(),
+                        c->rect().right() - buttons.back()->geometry().right(), 1)
+                << "the row is centred in the card";
+
+            QLabel* codeLabel = c->codeLabel();
+            QLabel* title = c->titleLabel();
+            EXPECT_GE(codeLabel->width(), codeLabel->sizeHint().width()) << "code not squeezed";
+            EXPECT_GT(title->x(), codeLabel->geometry().right()) << "title right of the code";
+            EXPECT_LE(title->geometry().right(), inside.right());
+            EXPECT_GE(title->height(), title->heightForWidth(title->width()))
+                << "every line of the title shows";
+            EXPECT_LT(title->geometry().bottom(), buttons[0]->y());
+            EXPECT_LT(codeLabel->geometry().bottom(), buttons[0]->y());
+            EXPECT_LT(c->levelBadge()->geometry().bottom(), title->y());
+            EXPECT_LT(c->levelBadge()->geometry().right(), c->countsBadge()->x())
+                << "badges at opposite ends";
+            EXPECT_LE(c->countsBadge()->geometry().right(), inside.right());
+        }
+        ReuseComptnce* longTitle = card(screen, "ENGINE MANAGEMENT LEVEL", "F4 - C11");
+        const int lineHeight = longTitle->titleLabel()->fontMetrics().height();
+        EXPECT_GE(longTitle->titleLabel()->height(), 2 * lineHeight) << "long title wraps";
+        navigator->resetTo(new QWidget());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+struct Launch {
+    const char* caption;
+    const char* level;
+    const char* code;
+    std::function<void()> checkSelections;  // the launched mode's record, and the others kept
+    std::function<bool(QWidget*)> isModeScreen;
+};
+
+TEST_F(LevelScreenTest, ModeButtonsFillTheirSelectionResetTheWindowAndOpenTheirScreen) {
+    const std::vector<Launch> launches = {
+        {"SCAN MODE", "DECK MANAGEMENT LEVEL", "F1-C1",
+         [] {
+             EXPECT_EQ(ScanSelection.levelCaption, "DECK MANAGEMENT LEVEL");
+             EXPECT_EQ(ScanSelection.bankPath, "assets/data/deckman/competence1.json");
+             EXPECT_EQ(ScanSelection.itemCountText, "266");
+             EXPECT_EQ(SearchSelection.bankPath, "search.json");
+             EXPECT_EQ(PracticeSelection.bankPath, "practice.json");
+             EXPECT_EQ(MockSelection.resultKey, "mockkey");
+         },
+         [](QWidget* w) { return qobject_cast<VelmScan*>(w) != nullptr; }},
+        {"SEARCH MODE", "ENGINE OPERATIONAL LEVEL", "F4 - C16",
+         [] {
+             EXPECT_EQ(SearchSelection.levelCaption, "ENGINE OPERATIONAL LEVEL");
+             EXPECT_EQ(SearchSelection.bankPath, "assets/data/engop/competence16.json");
+             EXPECT_EQ(SearchSelection.itemCountText, "264");
+             EXPECT_EQ(ScanSelection.bankPath, "scan.json");
+             EXPECT_EQ(PracticeSelection.bankPath, "practice.json");
+             EXPECT_EQ(MockSelection.resultKey, "mockkey");
+         },
+         [](QWidget* w) { return qobject_cast<VelmSearch*>(w) != nullptr; }},
+        {"PRACTICE MODE", "DECK OPERATIONAL LEVEL", "F3 - C17",
+         [] {
+             EXPECT_EQ(PracticeSelection.levelCaption, "DECK OPERATIONAL LEVEL");
+             EXPECT_EQ(PracticeSelection.bankPath, "assets/data/deckop/competence17.json");
+             EXPECT_EQ(ScanSelection.bankPath, "scan.json");
+             EXPECT_EQ(SearchSelection.bankPath, "search.json");
+             EXPECT_EQ(MockSelection.resultKey, "mockkey");
+         },
+         [](QWidget* w) { return qobject_cast<VelmPracticeTest*>(w) != nullptr; }},
+        {"MOCK MODE", "GMDSS", "F1 - C1",
+         [] {
+             EXPECT_EQ(MockSelection.levelCaption, "GMDSS");
+             EXPECT_EQ(MockSelection.bankPath, "assets/data/goc/competence1.json");
+             EXPECT_EQ(MockSelection.resultKey, "gmdssc1");
+             EXPECT_EQ(MockSelection.mockItemCount, 85);
+             EXPECT_EQ(MockSelection.bankItemCount, 1024);
+             EXPECT_EQ(ScanSelection.bankPath, "scan.json");
+             EXPECT_EQ(SearchSelection.bankPath, "search.json");
+             EXPECT_EQ(PracticeSelection.bankPath, "practice.json");
+         },
+         [](QWidget* w) { return qobject_cast<VelmMock*>(w) != nullptr; }},
+    };
+    for (const Launch& launch : launches) {
+        SCOPED_TRACE(launch.caption);
+        markSelections();
+        windowManager.autoReady = false;
+        ByRankReuse* screen = showLevelScreen();
+        windowManager.takeCalls();
+
+        click(screen, card(screen, launch.level, launch.code), launch.caption);
+
+        launch.checkSelections();
+        ASSERT_EQ(navigator->depth(), 2) << "the menu page stays below the mode screen";
+        EXPECT_TRUE(launch.isModeScreen(navigator->top()));
+        EXPECT_EQ(windowManager.takeCalls(), QStringList({"waitUntilReadyToShow"}))
+            << "the window reset is requested, not waited for";
+        windowManager.runReady();
+        const QStringList ready = windowManager.takeCalls();
+        ASSERT_GE(ready.size(), 3);
+        EXPECT_EQ(ready.mid(ready.size() - 3),
+                  QStringList({"show", "focus", "setMaximumSize 1500x1000"}));
+
+        navigator->resetTo(new QWidget());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(LevelScreenTest, FavoriteAndWrongAnswersGivePressFeedbackAndChangeNothing) {
+    markSelections();
+    ByRankReuse* screen = showLevelScreen();
+    ReuseComptnce* c = screen->cards().front();
+    windowManager.takeCalls();
+    for (const char* caption : {"MARK FAVORITE", "WRONG ANSWERS"}) {
+        SCOPED_TRACE(caption);
+        CardButton* b = button(c, caption);
+        const QImage idle = b->grab().toImage();
+        QTest::mousePress(b, Qt::LeftButton, {}, b->rect().center());
+        EXPECT_TRUE(b->isDown());
+        EXPECT_NE(b->grab().toImage(), idle) << "the press shows";
+        QTest::mouseRelease(b, Qt::LeftButton, {}, b->rect().center());
+        EXPECT_FALSE(b->isDown());
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        QApplication::processEvents();
+
+        EXPECT_EQ(navigator->depth(), 1);
+        EXPECT_EQ(navigator->top()->objectName(), "menuPage");
+        EXPECT_TRUE(windowManager.calls.isEmpty()) << windowManager.calls.join(", ").toStdString();
+        EXPECT_EQ(ScanSelection.bankPath, "scan.json");
+        EXPECT_EQ(SearchSelection.bankPath, "search.json");
+        EXPECT_EQ(PracticeSelection.bankPath, "practice.json");
+        EXPECT_EQ(MockSelection.resultKey, "mockkey");
+        EXPECT_EQ(MockSelection.bankItemCount, 4);
+    }
+}
+
+}  // namespace
+}  // namespace velmor
