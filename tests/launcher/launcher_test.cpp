@@ -24,7 +24,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(display.isRunning()) << "Xvfb did not start";
         ASSERT_TRUE(scratch.isValid());
-        QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(scratch.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void TearDown() override {
@@ -76,8 +77,8 @@ TEST_F(LauncherTest, FirstFrameShowsTheWindowAndTheCloseControlEndsWithZero) {
     // The close control sits at the top right of the window-control bar.
     const int closeX = geometry.x + geometry.width - 29;
     const int closeY = geometry.y + 25;
-    display.run("xdotool", {"mousemove", QString::number(closeX), QString::number(closeY),
-                            "click", "1"});
+    display.run("xdotool",
+                {"mousemove", QString::number(closeX), QString::number(closeY), "click", "1"});
     ASSERT_TRUE(first->waitForFinished(20000)) << "closing did not end the program";
     EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first->exitCode(), 0);

@@ -61,7 +61,8 @@ TEST_F(WindowOptionsTest, AppliesTheOptionsInOrderFromEveryStateThenRunsTheReady
                  << "focus"
                  << "setMaximumSize 1500x1000";
         EXPECT_EQ(windowManager.takeCalls(), expected);
-        EXPECT_FALSE(windowManager.fullScreen || windowManager.maximized || windowManager.minimized);
+        EXPECT_FALSE(windowManager.fullScreen || windowManager.maximized ||
+                     windowManager.minimized);
     }
 }
 
