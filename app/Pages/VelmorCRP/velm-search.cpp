@@ -1,0 +1,193 @@
+#include "Pages/VelmorCRP/velm-search.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "Pages/Reusable/header_bar.h"
+#include "Pages/Reusable/loading_animation.h"
+#include "Pages/Reusable/mode_selections.h"
+#include "Pages/Reusable/question_card.h"
+#include "Pages/Reusable/window_drag_area.h"
+#include "Pages/VelmorCRP/bank_cache.h"
+#include "Pages/VelmorCRP/search_navigation_bar.h"
+#include "Pages/VelmorCRP/search_rules.h"
+#include "navigation/mode_navigation.h"
+#include "style/colors.h"
+
+namespace velmor {
+
+namespace {
+
+enum BodyPage { LoadingPage = 0, ContentPage = 1, EmptyPage = 2 };
+
+constexpr int kTextPixelSize = 15;
+
+QWidget* centred(QWidget* child, QWidget* parent) {
+    auto* holder = new QWidget(parent);
+    auto* layout = new QVBoxLayout(holder);
+    layout->addWidget(child, 0, Qt::AlignCenter);
+    return holder;
+}
+
+}  // namespace
+
+VelmSearch::VelmSearch() {
+    setObjectName(QStringLiteral("velmSearch"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* header = new HeaderBar(QString::fromStdString(SearchSelection.levelCaption),
+                                 QStringLiteral("SEARCH MODE"), this);
+    connect(header, &HeaderBar::backPressed, this, &VelmSearch::leaveMode);
+    column->addWidget(header);
+
+    body_ = new QStackedWidget(this);
+    body_->addWidget(centred(new LoadingAnimation(), body_));
+
+    auto* scroll = new QScrollArea(body_);
+    scroll->setObjectName(QStringLiteral("searchScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    content_ = new QWidget();
+    content_->setObjectName(QStringLiteral("searchContent"));
+    auto* contentColumn = new QVBoxLayout(content_);
+    contentColumn->setContentsMargins(24, 20, 24, 20);
+    contentColumn->setSpacing(12);
+    cardSlot_ = new QVBoxLayout();
+    cardSlot_->setContentsMargins(0, 0, 0, 0);
+    contentColumn->addLayout(cardSlot_);
+    navigation_ = new SearchNavigationBar(content_);
+    contentColumn->addWidget(navigation_);
+    contentColumn->addStretch();
+    scroll->setWidget(content_);
+    body_->addWidget(scroll);
+
+    body_->addWidget(new QWidget(body_));  // an empty bank: nothing to show
+    column->addWidget(body_, 1);
+
+    // The field shows the text kept from the last visit; only later changes are rewritten.
+    QLineEdit* field = navigation_->positionField();
+    field->setText(QString::fromStdString(txtbxindexSelector));
+    connect(field, &QLineEdit::textChanged, this, &VelmSearch::onFieldChanged);
+    connect(navigation_, &SearchNavigationBar::previousPressed, this,
+            [this] { moveTo(previousSearchPosition(searchPosition)); });
+    connect(navigation_, &SearchNavigationBar::nextPressed, this,
+            [this] { moveTo(nextSearchPosition(searchPosition, searchBankLength)); });
+    connect(navigation_, &SearchNavigationBar::magnifierPressed, this, &VelmSearch::onMagnifier);
+
+    WindowDragArea::install(this);
+    BankCache::instance().load(SearchSelection.bankPath, this,
+                               [this](SharedQuestionList bank) { showBank(std::move(bank)); });
+}
+
+bool VelmSearch::showsQuestion() const {
+    return bank_ != nullptr && !bank_->empty();
+}
+
+void VelmSearch::showBank(SharedQuestionList bank) {
+    bank_ = std::move(bank);
+    if (bank_->empty()) {
+        searchBankLength = 0;
+        body_->setCurrentIndex(EmptyPage);
+        return;
+    }
+    drawCard();
+    body_->setCurrentIndex(ContentPage);
+}
+
+void VelmSearch::drawCard() {
+    searchBankLength = static_cast<std::int64_t>(bank_->size());
+    searchPosition = positionInBank(searchPosition, searchBankLength);
+    const Quiztion& question = (*bank_)[static_cast<std::size_t>(searchPosition)];
+
+    const QString counter = QString::number(searchPosition) + QStringLiteral(" / ") +
+                            QString::fromStdString(SearchSelection.itemCountText);
+    auto* card = new QuestionCard(QString::fromStdString(question.title), counter, content_);
+    card->addText(QString::fromStdString(question.ques), Qt::black, kTextPixelSize, true);
+    card->addSeparator();
+    card->addText(QString::fromStdString(question.a), colors::kTeal, kTextPixelSize, true)
+        ->setObjectName(QStringLiteral("answerChoice"));
+    for (const std::string* wrong : {&question.b, &question.c, &question.d}) {
+        card->addSeparator();
+        card->addText(QString::fromStdString(*wrong), colors::kRed, kTextPixelSize, false)
+            ->setObjectName(QStringLiteral("wrongChoice"));
+    }
+    if (card_ != nullptr) {
+        cardSlot_->removeWidget(card_);
+        delete card_;
+    }
+    card_ = card;
+    cardSlot_->addWidget(card_);
+}
+
+void VelmSearch::moveTo(std::int64_t position) {
+    if (!showsQuestion()) {
+        return;
+    }
+    searchPosition = position;
+    drawCard();
+}
+
+void VelmSearch::onFieldChanged(const QString& text) {
+    const std::string rewritten = updateitemWronganstxtfield(text.toStdString(), searchBankLength);
+    txtbxindexSelector = rewritten;
+    const QString shown = QString::fromStdString(rewritten);
+    if (shown != text) {
+        // Runs this handler once more with the rewritten text, which the rule leaves alone.
+        QLineEdit* field = navigation_->positionField();
+        field->setText(shown);
+        const auto typed = magnifierPosition(text.toStdString());
+        const bool fellBack = !typed || std::to_string(*typed) != rewritten;
+        if (!fellBack) {
+            field->setCursorPosition(static_cast<int>(shown.size()));
+        } else {
+            // "1" stands in for no position: selected, so the next digit typed replaces it.
+            field->selectAll();
+        }
+    }
+}
+
+void VelmSearch::onMagnifier() {
+    const auto position = magnifierPosition(navigation_->positionField()->text().toStdString());
+    if (!position) {
+        return;  // an empty field goes nowhere
+    }
+    moveTo(*position);
+}
+
+void VelmSearch::leaveMode() {
+    returnToMenuPage();
+}
+
+void VelmSearch::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Left:
+            if (showsQuestion()) {
+                moveTo(previousSearchPosition(searchPosition));
+            }
+            return;
+        case Qt::Key_Right:
+            if (showsQuestion()) {
+                moveTo(nextSearchPosition(searchPosition, searchBankLength));
+            }
+            return;
+        case Qt::Key_Escape:
+            leaveMode();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+}  // namespace velmor
