@@ -1,0 +1,29 @@
+#pragma once
+// The mock-result report: every competence's last saved score and grade, level by level, in
+// five tables (deck management, engine management, deck operational, engine operational,
+// GMDSS). It reads the results store once, when it is created.
+
+#include <QWidget>
+
+#include <memory>
+
+namespace velmor {
+
+class VelmMockResult final : public QWidget {
+    Q_OBJECT
+public:
+    VelmMockResult();
+    ~VelmMockResult() override;
+
+private:
+    struct VelmMockResultState;
+
+    void buildTables(QWidget* content);
+    // Reads every row's grade and score from the results store, then shows them.
+    void retrieve();
+    void showRows();
+
+    std::unique_ptr<VelmMockResultState> state_;
+};
+
+}  // namespace velmor

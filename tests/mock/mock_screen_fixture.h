@@ -1,0 +1,109 @@
+#pragma once
+// Runs the mock examination screen in the test application: a results store on a scratch file,
+// a fake countdown clock, and helpers that act as the user would (clicks and keys).
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+#include "Pages/Reusable/mode_selections.h"
+#include "Pages/VelmorCRP/choice_buttons.h"
+#include "Pages/VelmorCRP/examination_report.h"
+#include "Pages/VelmorCRP/mock_state.h"
+#include "Pages/VelmorCRP/velm-mock.h"
+#include "app_fixture.h"
+#include "fake_countdown_clock.h"
+#include "navigation/mode_navigation.h"
+#include "navigation/navigator.h"
+#include "store/preferences_registry.h"
+#include "store/results_store.h"
+
+namespace velmor::testing {
+
+class MockScreenFixture : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        registerPreferencesStore(std::make_unique<PreferencesStore>(storePath()));
+        root->show();
+    }
+
+    void TearDown() override {
+        // Leaving asks the window manager for its ready callback on the next turn of the event
+        // loop; let it run while this fixture's window manager still exists.
+        waitUntil([&] { return windowManager.pendingReady.empty(); });
+        AppFixture::TearDown();
+        releasePreferencesStore();
+    }
+
+    QString storePath() const { return QDir(folder.path()).filePath(QStringLiteral("prefs.json")); }
+
+    PreferencesStore& store() { return **obtainPreferencesStore(); }
+
+    // Opens a mock examination of `mockItemCount` items on `bankJson`, as a competence card
+    // does, and waits until the bank has loaded (unless told not to).
+    VelmMock* openMock(const std::string& bankJson, int mockItemCount, int bankItemCount,
+                       bool waitForBank = true) {
+        const std::string path = "assets/data/deckman/competence1.json";
+        if (!bankJson.empty()) {
+            addBank(path, bankJson);
+        }
+        MockSelection = {"DECK MANAGEMENT LEVEL", path, "deckmanc1", mockItemCount, bankItemCount};
+        auto* screen = new VelmMock();
+        openModeScreen(screen);
+        if (waitForBank) {
+            EXPECT_TRUE(waitUntil([&] { return !countdown(screen).isEmpty(); }));
+        }
+        return screen;
+    }
+
+    static QString countdown(QWidget* screen) { return labelText(screen, "countdown"); }
+    static QString counter(QWidget* screen) { return labelText(screen, "itemCounter"); }
+
+    static QString labelText(QWidget* screen, const char* name) {
+        auto* label = screen->findChild<QLabel*>(name);
+        return label != nullptr && label->isVisible() ? label->text() : QString();
+    }
+
+    static ChoiceButton* choice(QWidget* screen, char letter) {
+        return screen->findChild<ChoiceButton*>(
+            QStringLiteral("Choice%1").arg(QLatin1Char(letter)));
+    }
+
+    static void click(QWidget* widget) {
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(widget->isVisible());
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    static void clickChoice(QWidget* screen, char letter) { click(choice(screen, letter)); }
+
+    static void submit(QWidget* screen) {
+        click(screen->findChild<QPushButton*>(QStringLiteral("SUBMIT ANSWER")));
+    }
+
+    static ExaminationReport* report(QWidget* screen) {
+        auto* shown = screen->findChild<ExaminationReport*>();
+        return shown != nullptr && shown->isVisible() ? shown : nullptr;
+    }
+
+    // The answer letter of the item on screen, from the bank the test wrote.
+    static char answerOfItemOnScreen(const std::string& answers) {
+        return answers.at(static_cast<std::size_t>(velmor::random));
+    }
+
+    QTemporaryDir folder;
+    FakeCountdownClock clock;
+};
+
+// A bank of `answers.size()` questions: question i has answer answers[i] and points
+// points[i % points.size()].
+std::string bankWith(const std::string& answers, const std::vector<int>& points);
+
+}  // namespace velmor::testing
