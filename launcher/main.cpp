@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
     VelmorViewControllerRef controller = VelmorViewControllerCreate(1280, 720, engine);
     if (controller == nullptr) {
         qWarning() << "launcher: the view cannot be created";
+        VelmorEngineDestroy(engine);
         return kExitFailure;
     }
     auto* view =

@@ -16,7 +16,8 @@
  *   destroy                                VelmorViewControllerDestroy, VelmorEngineDestroy
  *
  * Ownership: a view controller created from an engine takes the engine over; destroying the
- * controller shuts the engine (and the application running in it) down and frees both.
+ * controller shuts the engine (and the application running in it) down and frees both. When the
+ * controller cannot be created the engine stays the caller's, to destroy with VelmorEngineDestroy.
  */
 
 #include <stdbool.h>
@@ -77,7 +78,8 @@ VELMOR_ENGINE_EXPORT VelmorEngineRef VelmorEngineCreate(const VelmorEngineProper
 VELMOR_ENGINE_EXPORT bool VelmorEngineDestroy(VelmorEngineRef engine);
 
 /* Creates the view (width x height physical pixels), takes the engine over and starts it:
- * the application library is loaded and its entry runs. NULL when any of that fails. */
+ * the application library is loaded and its entry runs. NULL when any of that fails; the engine
+ * then remains the caller's. */
 VELMOR_ENGINE_EXPORT VelmorViewControllerRef VelmorViewControllerCreate(int width, int height,
                                                                         VelmorEngineRef engine);
 VELMOR_ENGINE_EXPORT void VelmorViewControllerDestroy(VelmorViewControllerRef controller);

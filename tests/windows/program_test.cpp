@@ -1,0 +1,147 @@
+// velmor_windows.exe started as its own process with the stand-in engine: single instance, exit
+// codes and the entry arguments that reach the engine.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace velmor {
+namespace {
+
+using testing::EngineLog;
+using testing::HostWindows;
+using testing::Process;
+using testing::ScopedEnvironment;
+
+std::wstring Program() {
+    return L"\"" + testing::BinaryFolder() + L"\\velmor_windows.exe\"";
+}
+
+// Waits for the running program's window to be shown (after its first frame).
+HWND WaitForShownWindow(DWORD timeoutMs = 10000) {
+    HWND shown = nullptr;
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    while (shown == nullptr && GetTickCount64() < deadline) {
+        for (HWND window : HostWindows()) {
+            if (IsWindowVisible(window)) {
+                shown = window;
+            }
+        }
+        Sleep(20);
+    }
+    return shown;
+}
+
+DWORD CloseAndWait(Process& process, HWND window) {
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    DWORD exitCode = 12345;
+    EXPECT_TRUE(process.WaitForExit(10000, &exitCode));
+    return exitCode;
+}
+
+TEST(Program, RunsScaledAndEndsWith0WhenClosed) {
+    EngineLog log;
+    Process program(Program());
+    const HWND window = WaitForShownWindow();
+    ASSERT_NE(window, nullptr);
+    wchar_t title[64];
+    GetWindowTextW(window, title, 64);
+    EXPECT_STREQ(title, L"velmor_windows");
+    // Per-monitor DPI aware through its manifest: (10, 10) and 1280 x 720 scaled.
+    const double scale = testing::DisplayDpi() / 96.0;
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    EXPECT_EQ(frame.left, static_cast<int>(10 * scale));
+    EXPECT_EQ(frame.right - frame.left, static_cast<int>(1280 * scale));
+    EXPECT_EQ(frame.bottom - frame.top, static_cast<int>(720 * scale));
+
+    EXPECT_EQ(CloseAndWait(program, window), 0u);
+    EXPECT_EQ(log.Count("VelmorViewControllerDestroy"), 1);
+    EXPECT_TRUE(HostWindows().empty());
+}
+
+TEST(Program, EngineThatCannotStartEndsWith1) {
+    for (const wchar_t* failure : {L"engine", L"view"}) {
+        EngineLog log;
+        ScopedEnvironment failing(L"VELMOR_STANDIN_FAIL", failure);
+        Process program(Program());
+        DWORD exitCode = 12345;
+        ASSERT_TRUE(program.WaitForExit(10000, &exitCode));
+        EXPECT_EQ(exitCode, 1u);
+        EXPECT_TRUE(HostWindows().empty());
+    }
+}
+
+TEST(Program, SecondStartRestoresTheRunningWindowAndEndsWith1) {
+    for (const int state : {SW_MINIMIZE, SW_MAXIMIZE}) {
+        EngineLog firstLog;
+        Process first(Program());
+        const HWND window = WaitForShownWindow();
+        ASSERT_NE(window, nullptr);
+        ShowWindow(window, state);
+        ASSERT_TRUE(state == SW_MINIMIZE ? IsIconic(window) : IsZoomed(window));
+
+        {
+            EngineLog secondLog;
+            Process second(Program());
+            DWORD exitCode = 12345;
+            ASSERT_TRUE(second.WaitForExit(10000, &exitCode));
+            EXPECT_EQ(exitCode, 1u);
+            EXPECT_TRUE(secondLog.Lines().empty()) << "the second start created nothing";
+        }
+        EXPECT_FALSE(IsIconic(window));
+        EXPECT_FALSE(IsZoomed(window));
+        EXPECT_TRUE(IsWindowVisible(window));
+        EXPECT_EQ(GetForegroundWindow(), window);
+        EXPECT_EQ(HostWindows().size(), 1u);
+        EXPECT_EQ(CloseAndWait(first, window), 0u);
+    }
+}
+
+TEST(Program, StartsAtTheSameMomentLeaveOneWindow) {
+    EngineLog log;
+    Process a(Program());
+    Process b(Program());
+    const HWND window = WaitForShownWindow();
+    ASSERT_NE(window, nullptr);
+    DWORD exitA = 12345;
+    DWORD exitB = 12345;
+    const bool aEnded = a.WaitForExit(3000, &exitA);
+    const bool bEnded = b.WaitForExit(aEnded ? 3000 : 0, &exitB);
+    ASSERT_NE(aEnded, bEnded) << "exactly one of the two starts ends at once";
+    EXPECT_EQ(aEnded ? exitA : exitB, 1u);
+    EXPECT_EQ(HostWindows().size(), 1u);
+    EXPECT_EQ(log.Count("VelmorEngineCreate"), 1);
+    EXPECT_EQ(CloseAndWait(aEnded ? b : a, window), 0u);
+}
+
+TEST(Program, HandsItsArgumentsToTheEngine) {
+    const wchar_t invalid[] = {L' ', L'o', L'k', L' ', 0xD800, 0};
+    struct Row {
+        const char* name;
+        std::wstring arguments;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"two arguments", L" first \"second one\"", "args=[\"first\",\"second one\"]"},
+        {"no arguments", L"", "args=[]"},
+        {"argument that is not UTF-16", invalid, "args=[\"ok\",\"\"]"},
+    };
+    for (const Row& row : rows) {
+        EngineLog log;
+        ScopedEnvironment closing(L"VELMOR_STANDIN_CLOSE_AFTER_FRAME", L"1");
+        Process program(Program() + row.arguments);
+        DWORD exitCode = 12345;
+        ASSERT_TRUE(program.WaitForExit(10000, &exitCode)) << row.name;
+        EXPECT_EQ(exitCode, 0u) << row.name;
+        const auto created = log.LinesStartingWith("VelmorEngineCreate");
+        ASSERT_EQ(created.size(), 1u) << row.name;
+        const std::string& line = created[0];
+        EXPECT_EQ(line.substr(line.find("args=")), row.expected) << row.name;
+    }
+}
+
+}  // namespace
+}  // namespace velmor

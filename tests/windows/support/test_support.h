@@ -1,0 +1,77 @@
+#pragma once
+// Helpers for the Windows tests: message pumping with a deadline, the stand-in engine's call log,
+// environment settings that end with the test, and starting programs.
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmor::testing {
+
+// Dispatches this thread's messages until `done` holds or `timeoutMs` passed; returns `done()`.
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
+
+// Dispatches the messages that are waiting now (and those they post), for `ms` milliseconds.
+void PumpFor(DWORD ms);
+
+// Sets an environment variable for this process (and the programs it starts) until destroyed.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const std::wstring& name, const std::wstring& value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::wstring name_;
+    std::wstring previous_;
+    bool hadValue_ = false;
+};
+
+// A fresh, empty log file for the stand-in engine, named after the running test, set as
+// VELMOR_ENGINE_LOG while the object lives.
+class EngineLog {
+public:
+    EngineLog();
+    const std::wstring& Path() const { return path_; }
+    std::vector<std::string> Lines() const;
+    // The lines that start with `prefix`.
+    std::vector<std::string> LinesStartingWith(const std::string& prefix) const;
+    // How many lines start with `prefix`.
+    int Count(const std::string& prefix) const;
+
+private:
+    std::wstring path_;
+    ScopedEnvironment environment_;
+};
+
+// The folder of the running test program, where the built programs and DLLs are.
+std::wstring BinaryFolder();
+
+// The test's display DPI (of the primary monitor), checked against VELMOR_EXPECT_DPI when set.
+UINT DisplayDpi();
+
+// A started program.
+class Process {
+public:
+    // Starts `commandLine` (program name first) from the binary folder.
+    explicit Process(const std::wstring& commandLine);
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    bool Started() const { return process_.hProcess != nullptr; }
+    // The exit code, or nothing if it has not ended within `timeoutMs`.
+    bool WaitForExit(DWORD timeoutMs, DWORD* exitCode);
+    DWORD Id() const { return process_.dwProcessId; }
+
+private:
+    PROCESS_INFORMATION process_{};
+};
+
+// Top-level windows of the host's class, of any process.
+std::vector<HWND> HostWindows();
+
+}  // namespace velmor::testing
