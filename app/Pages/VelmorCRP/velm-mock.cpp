@@ -15,9 +15,9 @@
 #include <chrono>
 
 #include "Pages/Reusable/header_bar.h"
-#include "Pages/Reusable/loading_animation.h"
 #include "Pages/Reusable/mode_selections.h"
 #include "Pages/Reusable/question_card.h"
+#include "Pages/Reusable/study_screen.h"
 #include "Pages/Reusable/window_drag_area.h"
 #include "Pages/VelmorCRP/bank_cache.h"
 #include "Pages/VelmorCRP/choice_buttons.h"
@@ -38,19 +38,10 @@ namespace velmor {
 
 namespace {
 
-enum BodyPage { LoadingPage = 0, ContentPage = 1, EmptyPage = 2 };
-
 constexpr int kSideMargin = 24;
 constexpr int kChoiceMargin = 8;
 // Index of the card's row in the content column: band, card, choices, submit row.
 constexpr int kCardIndex = 1;
-
-QWidget* centred(QWidget* child, QWidget* parent) {
-    auto* holder = new QWidget(parent);
-    auto* layout = new QVBoxLayout(holder);
-    layout->addWidget(child, 0, Qt::AlignCenter);
-    return holder;
-}
 
 }  // namespace
 
@@ -63,7 +54,7 @@ struct VelmMock::VelmMockState {
     SharedQuestionList bank;
     bool ended = false;
 
-    QStackedWidget* body = nullptr;
+    StudyScreenBody* body = nullptr;
     QVBoxLayout* column = nullptr;
     MockBand* band = nullptr;
     QuestionCard* card = nullptr;
@@ -75,33 +66,16 @@ struct VelmMock::VelmMockState {
 
 VelmMock::VelmMock() : state_(std::make_unique<VelmMockState>()) {
     setObjectName(QStringLiteral("velmMock"));
-    setFocusPolicy(Qt::StrongFocus);
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
 
     VelmMockState& s = *state_;
     s.remainingTime = examinationLength(MockSelection.mockItemCount);
     s.countdownTimer = makeCountdownTicker();
 
-    auto* screenColumn = new QVBoxLayout(this);
-    screenColumn->setContentsMargins(0, 0, 0, 0);
-    screenColumn->setSpacing(0);
     s.header = new HeaderBar(QString::fromStdString(MockSelection.levelCaption),
                              QStringLiteral("MOCK EXAMINATION"), this);
     s.header->backButton()->setToolTip(QStringLiteral("Leave the examination (Esc)"));
     connect(s.header, &HeaderBar::backPressed, this, &VelmMock::leaveExamination);
-    screenColumn->addWidget(s.header);
 
-    s.body = new QStackedWidget(this);
-    s.body->addWidget(centred(new LoadingAnimation(), s.body));
-
-    auto* scroll = new QScrollArea(s.body);
-    scroll->setObjectName(QStringLiteral("mockScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget();
     content->setObjectName(QStringLiteral("mockContent"));
     s.column = new QVBoxLayout(content);
@@ -121,18 +95,7 @@ VelmMock::VelmMock() : state_(std::make_unique<VelmMockState>()) {
     arrangeChoiceButtons(s.choices, 0, s.choiceButtons);
     s.column->addLayout(s.choices);
 
-    s.submit = new QPushButton(QStringLiteral("SUBMIT ANSWER"), content);
-    s.submit->setObjectName(QStringLiteral("SUBMIT ANSWER"));
-    s.submit->setAccessibleName(QStringLiteral("SUBMIT ANSWER"));
-    s.submit->setToolTip(QStringLiteral("Submit the picked choice (Enter)"));
-    s.submit->setFocusPolicy(Qt::NoFocus);
-    s.submit->setCursor(Qt::PointingHandCursor);
-    s.submit->setFont(textFont(16));
-    s.submit->setMinimumHeight(44);
-    s.submit->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white;"
-                                           " border: none; border-radius: 10px; }"
-                                           "QPushButton:pressed { background: %2; }")
-                                .arg(colors::kBlue.name(), colors::kButtonBlueDark.name()));
+    s.submit = createSubmitButton(content);
     connect(s.submit, &QPushButton::clicked, this, &VelmMock::submitAnswer);
     auto* submitRow = new QHBoxLayout();
     submitRow->setContentsMargins(kSideMargin, 0, kSideMargin, 0);
@@ -140,10 +103,8 @@ VelmMock::VelmMock() : state_(std::make_unique<VelmMockState>()) {
     s.column->addLayout(submitRow);
     s.column->addStretch();
 
-    scroll->setWidget(content);
-    s.body->addWidget(scroll);
-    s.body->addWidget(new QWidget(s.body));  // an empty bank: nothing to examine
-    screenColumn->addWidget(s.body, 1);
+    s.body = new StudyScreenBody(content, QStringLiteral("mockScroll"), this);
+    layOutStudyScreen(this, s.header, s.body);
 
     WindowDragArea::install(this);
     // The examination (and its countdown) begins once the bank is there; a bank that never
@@ -161,14 +122,14 @@ void VelmMock::showBank(SharedQuestionList bank) {
     }
     s.bank = std::move(bank);
     if (!drawBound(MockSelection.bankItemCount, s.bank->size())) {
-        s.body->setCurrentIndex(EmptyPage);
+        s.body->showPage(StudyScreenBody::Empty);
         return;
     }
     // A new examination: item 1, no points, no pick carried over from anywhere.
     resetExamination(MockProgress, MockChoice);
     drawItem();
     showCountdown();
-    s.body->setCurrentIndex(ContentPage);
+    s.body->showPage(StudyScreenBody::Content);
     startTimer();
 }
 
@@ -230,7 +191,7 @@ void VelmMock::stopTimer() {
 
 void VelmMock::submitAnswer() {
     VelmMockState& s = *state_;
-    if (s.ended || s.body->currentIndex() != ContentPage) {
+    if (s.ended || !s.body->showsContent()) {
         return;
     }
     const Quiztion& item = (*s.bank)[static_cast<std::size_t>(velmor::random)];
@@ -297,8 +258,7 @@ void VelmMock::keyPressEvent(QKeyEvent* event) {
         leaveExamination();
         return;
     }
-    if (s.body->currentIndex() != ContentPage ||
-        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+    if (!s.body->showsContent() || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "Pages/Reusable/header_bar.h"
-#include "Pages/Reusable/loading_animation.h"
 #include "Pages/Reusable/mode_selections.h"
 #include "Pages/Reusable/question_card.h"
+#include "Pages/Reusable/study_screen.h"
 #include "Pages/Reusable/window_drag_area.h"
 #include "Pages/VelmorCRP/answer_box.h"
 #include "Pages/VelmorCRP/bank_cache.h"
@@ -25,8 +25,6 @@
 namespace velmor {
 
 namespace {
-
-enum BodyPage { LoadingPage = 0, ContentPage = 1, EmptyPage = 2 };
 
 constexpr int kIconSize = 35;
 constexpr int kChoiceMargin = 8;
@@ -48,39 +46,14 @@ QToolButton* iconButton(const QString& name, const QString& tip, QWidget* parent
     return button;
 }
 
-QWidget* centred(QWidget* child, QWidget* parent) {
-    auto* holder = new QWidget(parent);
-    auto* layout = new QVBoxLayout(holder);
-    layout->addWidget(child, 0, Qt::AlignCenter);
-    return holder;
-}
-
 }  // namespace
 
 VelmPracticeTest::VelmPracticeTest() {
     setObjectName(QStringLiteral("velmPracticeTest"));
-    setFocusPolicy(Qt::StrongFocus);
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
-
-    auto* screenColumn = new QVBoxLayout(this);
-    screenColumn->setContentsMargins(0, 0, 0, 0);
-    screenColumn->setSpacing(0);
     auto* header = new HeaderBar(QString::fromStdString(PracticeSelection.levelCaption),
                                  QStringLiteral("PRACTICE TEST MODE"), this);
     connect(header, &HeaderBar::backPressed, this, &VelmPracticeTest::leave);
-    screenColumn->addWidget(header);
 
-    body_ = new QStackedWidget(this);
-    body_->addWidget(centred(new LoadingAnimation(), body_));
-
-    auto* scroll = new QScrollArea(body_);
-    scroll->setObjectName(QStringLiteral("practiceScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget();
     content->setObjectName(QStringLiteral("practiceContent"));
     column_ = new QVBoxLayout(content);
@@ -110,18 +83,7 @@ VelmPracticeTest::VelmPracticeTest() {
     auto* row = new QHBoxLayout();
     row->setContentsMargins(24, 0, 24, 0);
     row->setSpacing(8);
-    submit_ = new QPushButton(QStringLiteral("SUBMIT ANSWER"), content);
-    submit_->setObjectName(QStringLiteral("SUBMIT ANSWER"));
-    submit_->setAccessibleName(QStringLiteral("SUBMIT ANSWER"));
-    submit_->setToolTip(QStringLiteral("Submit the picked choice (Enter)"));
-    submit_->setFocusPolicy(Qt::NoFocus);
-    submit_->setCursor(Qt::PointingHandCursor);
-    submit_->setFont(textFont(16));
-    submit_->setMinimumHeight(44);
-    submit_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white;"
-                                          " border: none; border-radius: 10px; }"
-                                          "QPushButton:pressed { background: %2; }")
-                               .arg(colors::kBlue.name(), colors::kButtonBlueDark.name()));
+    submit_ = createSubmitButton(content);
     connect(submit_, &QPushButton::clicked, this, &VelmPracticeTest::submitAnswer);
     row->addWidget(submit_, 1);
 
@@ -136,10 +98,8 @@ VelmPracticeTest::VelmPracticeTest() {
     column_->addLayout(row);
     column_->addStretch();
 
-    scroll->setWidget(content);
-    body_->addWidget(scroll);
-    body_->addWidget(new QWidget(body_));  // an empty bank: nothing to show
-    screenColumn->addWidget(body_, 1);
+    body_ = new StudyScreenBody(content, QStringLiteral("practiceScroll"), this);
+    layOutStudyScreen(this, header, body_);
 
     WindowDragArea::install(this);
     BankCache::instance().load(PracticeSelection.bankPath, this,
@@ -157,14 +117,14 @@ const Quiztion& VelmPracticeTest::currentQuestion() const {
 void VelmPracticeTest::showBank(SharedQuestionList bank) {
     bank_ = std::move(bank);
     if (bank_->empty()) {
-        body_->setCurrentIndex(EmptyPage);
+        body_->showPage(StudyScreenBody::Empty);
         return;
     }
     if (keepPracticePositionInBank(PracticeProgress, bank_->size())) {
         practice::announceChoiceStateChanged();
     }
     render();
-    body_->setCurrentIndex(ContentPage);
+    body_->showPage(StudyScreenBody::Content);
 }
 
 void VelmPracticeTest::render() {

@@ -11,11 +11,12 @@
 #include "Pages/VelmorCRP/quiztion.h"
 
 class QPushButton;
-class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
 
 namespace velmor {
+
+class StudyScreenBody;
 
 class AnswerBox;
 class ChoiceButton;
@@ -48,7 +49,7 @@ private:
     SharedQuestionList bank_;
     int cardPosition_ = -1;  // the position the question card shows
 
-    QStackedWidget* body_;
+    StudyScreenBody* body_;
     QVBoxLayout* column_;
     PracticeCountsBand* counts_;
     QuestionCard* card_ = nullptr;

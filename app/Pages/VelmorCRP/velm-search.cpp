@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "Pages/Reusable/header_bar.h"
-#include "Pages/Reusable/loading_animation.h"
 #include "Pages/Reusable/mode_selections.h"
 #include "Pages/Reusable/question_card.h"
+#include "Pages/Reusable/study_screen.h"
 #include "Pages/Reusable/window_drag_area.h"
 #include "Pages/VelmorCRP/bank_cache.h"
 #include "Pages/VelmorCRP/search_navigation_bar.h"
@@ -22,43 +22,16 @@ namespace velmor {
 
 namespace {
 
-enum BodyPage { LoadingPage = 0, ContentPage = 1, EmptyPage = 2 };
-
 constexpr int kTextPixelSize = 15;
-
-QWidget* centred(QWidget* child, QWidget* parent) {
-    auto* holder = new QWidget(parent);
-    auto* layout = new QVBoxLayout(holder);
-    layout->addWidget(child, 0, Qt::AlignCenter);
-    return holder;
-}
 
 }  // namespace
 
 VelmSearch::VelmSearch() {
     setObjectName(QStringLiteral("velmSearch"));
-    setFocusPolicy(Qt::StrongFocus);
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     auto* header = new HeaderBar(QString::fromStdString(SearchSelection.levelCaption),
                                  QStringLiteral("SEARCH MODE"), this);
     connect(header, &HeaderBar::backPressed, this, &VelmSearch::leaveMode);
-    column->addWidget(header);
 
-    body_ = new QStackedWidget(this);
-    body_->addWidget(centred(new LoadingAnimation(), body_));
-
-    auto* scroll = new QScrollArea(body_);
-    scroll->setObjectName(QStringLiteral("searchScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
     content_ = new QWidget();
     content_->setObjectName(QStringLiteral("searchContent"));
     auto* contentColumn = new QVBoxLayout(content_);
@@ -70,11 +43,9 @@ VelmSearch::VelmSearch() {
     navigation_ = new SearchNavigationBar(content_);
     contentColumn->addWidget(navigation_);
     contentColumn->addStretch();
-    scroll->setWidget(content_);
-    body_->addWidget(scroll);
 
-    body_->addWidget(new QWidget(body_));  // an empty bank: nothing to show
-    column->addWidget(body_, 1);
+    body_ = new StudyScreenBody(content_, QStringLiteral("searchScroll"), this);
+    layOutStudyScreen(this, header, body_);
 
     // The field shows the text kept from the last visit; only later changes are rewritten.
     QLineEdit* field = navigation_->positionField();
@@ -99,11 +70,11 @@ void VelmSearch::showBank(SharedQuestionList bank) {
     bank_ = std::move(bank);
     if (bank_->empty()) {
         searchBankLength = 0;
-        body_->setCurrentIndex(EmptyPage);
+        body_->showPage(StudyScreenBody::Empty);
         return;
     }
     drawCard();
-    body_->setCurrentIndex(ContentPage);
+    body_->showPage(StudyScreenBody::Content);
 }
 
 void VelmSearch::drawCard() {

@@ -8,10 +8,11 @@
 
 #include "Pages/VelmorCRP/quiztion.h"
 
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace velmor {
+
+class StudyScreenBody;
 
 class QuestionCard;
 class SearchNavigationBar;
@@ -35,7 +36,7 @@ private:
     bool showsQuestion() const;
 
     SharedQuestionList bank_;
-    QStackedWidget* body_;
+    StudyScreenBody* body_;
     QWidget* content_;
     QVBoxLayout* cardSlot_;
     QuestionCard* card_ = nullptr;

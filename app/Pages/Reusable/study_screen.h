@@ -1,0 +1,30 @@
+#pragma once
+// The frame the study screens that show one question at a time share: a white screen with the
+// header bar at the top and, below it, a body that shows the loading animation until the bank
+// has arrived, then the screen's scrolling content (or nothing, for an empty bank).
+
+#include <QStackedWidget>
+
+class QPushButton;
+
+namespace velmor {
+
+class StudyScreenBody final : public QStackedWidget {
+    Q_OBJECT
+public:
+    enum Page { Loading = 0, Content = 1, Empty = 2 };
+
+    // `content` scrolls vertically inside a scroll area named `scrollName`.
+    StudyScreenBody(QWidget* content, const QString& scrollName, QWidget* parent = nullptr);
+
+    void showPage(Page page) { setCurrentIndex(page); }
+    bool showsContent() const { return currentIndex() == Content; }
+};
+
+// Paints `screen` white and stacks `header` over `body`, which takes the remaining height.
+void layOutStudyScreen(QWidget* screen, QWidget* header, QWidget* body);
+
+// "SUBMIT ANSWER" as practice and mock show it: blue fill, white text, rounded corners.
+QPushButton* createSubmitButton(QWidget* parent);
+
+}  // namespace velmor
