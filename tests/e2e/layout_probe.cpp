@@ -1,0 +1,124 @@
+#include "layout_probe.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "Pages/MenuPanel/menu-page.h"
+#include "Pages/MenuPanel/window_control_bar.h"
+#include "Pages/Reusable/mode_selections.h"
+#include "Pages/VelmorCRP/bank_cache.h"
+#include "navigation/navigator.h"
+#include "services/app_services.h"
+#include "store/preferences_registry.h"
+#include "style/fonts.h"
+#include "test_state_reset.h"
+
+namespace velmor::testing {
+
+LayoutProbe::LayoutProbe(QSize windowSize) {
+    static bool fontsRegistered = false;
+    if (!fontsRegistered) {
+        // The program's own font files, from the program folder.
+        registerApplicationFonts(QString::fromStdString(assets_.filePath("assets/fonts")));
+        fontsRegistered = true;
+    }
+    resetModeSelections();
+    resetModuleState();
+    BankCache::instance().reset();
+    BankCache::instance().setAssetBundle(&assets_);
+
+    root_ = std::make_unique<QWidget>();
+    root_->setFixedSize(windowSize);
+    auto* layout = new QVBoxLayout(root_.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    navigator_ = new Navigator(root_.get());
+    layout->addWidget(navigator_);
+
+    AppServices& services = appServices();
+    services.windowManager = &windowManager_;
+    services.assets = &assets_;
+    services.navigator = navigator_;
+
+    page_ = new MenuPage();
+    navigator_->push(page_);
+    root_->show();
+    settle();
+}
+
+LayoutProbe::~LayoutProbe() {
+    root_.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    appServices() = AppServices{};
+    releasePreferencesStore();
+    BankCache::instance().reset();
+    BankCache::instance().setAssetBundle(nullptr);
+}
+
+void LayoutProbe::settle() const {
+    // Lets layouts, deferred deletions and the side menu's width animation (350 ms) finish.
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    root_->layout()->activate();
+}
+
+std::optional<QRect> LayoutProbe::rectOf(const QString& accessibleName) const {
+    std::optional<QRect> best;
+    for (QWidget* widget : root_->findChildren<QWidget*>()) {
+        if (widget->accessibleName() != accessibleName || !widget->isVisibleTo(root_.get())) {
+            continue;
+        }
+        const QRect area(widget->mapTo(root_.get(), QPoint(0, 0)), widget->size());
+        const QRect shown = area.intersected(root_->rect());
+        if (shown.isEmpty()) {
+            continue;
+        }
+        // Covered by something else (scrolled out under a viewport's edge, for example)?
+        QWidget* hit = root_->childAt(shown.center());
+        if (hit != widget && (hit == nullptr || !widget->isAncestorOf(hit))) {
+            continue;
+        }
+        if (!best || std::make_pair(shown.y(), shown.x()) < std::make_pair(best->y(), best->x())) {
+            best = shown;
+        }
+    }
+    return best;
+}
+
+std::optional<QPoint> LayoutProbe::centreOf(const QString& accessibleName) const {
+    if (const std::optional<QRect> area = rectOf(accessibleName)) {
+        return area->center();
+    }
+    return std::nullopt;
+}
+
+QPoint LayoutProbe::emptyPoint() const {
+    QWidget* bar = page_->controlBar();
+    const QPoint point = bar->mapTo(root_.get(), QPoint(40, bar->height() / 2));
+    // Nothing but the bar itself may lie under the point.
+    return root_->childAt(point) == bar ? point : QPoint(-1, -1);
+}
+
+void LayoutProbe::selectPage(int index) {
+    page_->selectPage(index);
+    settle();
+}
+
+void LayoutProbe::showWindowMaximized(bool maximized) {
+    page_->controlBar()->showMaximized(maximized);
+    settle();
+}
+
+void LayoutProbe::readResultsFrom(const QString& path) {
+    registerPreferencesStore(std::make_unique<PreferencesStore>(path));
+}
+
+QImage LayoutProbe::render(const QRect& area) const {
+    settle();
+    return root_->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace velmor::testing
