@@ -1,0 +1,137 @@
+#include "study_host.h"
+
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QDebug>
+#include <QEventLoop>
+#include <QFile>
+#include <QLocale>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "Pages/MenuPanel/menu-page.h"
+#include "Pages/Reusable/loading_animation.h"
+#include "Pages/VelmorCRP/bank_cache.h"
+#include "navigation/mode_navigation.h"
+#include "navigation/navigator.h"
+#include "services/app_services.h"
+#include "store/preferences_registry.h"
+#include "style/fonts.h"
+
+namespace velmor::bench {
+
+const CompetenceEntry& largestBankEntry() {
+    const auto& entries = catalogue();
+    return *std::max_element(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.bankItemCount < b.bankItemCount;
+    });
+}
+
+void runEventLoopFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool runEventLoopUntil(const std::function<bool()>& done, int timeoutMs) {
+    constexpr int kStepMs = 20;
+    for (int waited = 0; !done() && waited < timeoutMs; waited += kStepMs) {
+        runEventLoopFor(kStepMs);
+    }
+    return done();
+}
+
+long long processCpuMicroseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto micros = [](const timeval& t) { return t.tv_sec * 1000000LL + t.tv_usec; };
+    return micros(usage.ru_utime) + micros(usage.ru_stime);
+}
+
+long peakResidentKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+StudyHost::StudyHost() {
+    // As the application's runtime does: the per-user folder follows these names.
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmor"));
+    QCoreApplication::setApplicationName(QStringLiteral("velmor"));
+    registerDefaultPreferencesStore();
+    registerApplicationFonts(QString::fromStdString(assets_.filePath("assets/fonts")));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    // The bank is read from the program folder, where the generator wrote it.
+    const std::string bankPath(largestBankEntry().bankPath);
+    QFile bank(QString::fromStdString(assets_.filePath(bankPath)));
+    if (!bank.open(QIODevice::ReadOnly)) {
+        qWarning() << "study host: cannot read" << bank.fileName();
+        return;
+    }
+    assets_.texts[bankPath] = bank.readAll().toStdString();
+    BankCache::instance().setAssetBundle(&assets_);
+
+    root_ = std::make_unique<QWidget>();
+    root_->setWindowTitle(QStringLiteral("velmor study screens"));
+    root_->resize(1500, 1000);
+    auto* layout = new QVBoxLayout(root_.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    navigator_ = new Navigator(root_.get());
+    layout->addWidget(navigator_);
+
+    AppServices& services = appServices();
+    services.windowManager = &windowManager_;
+    services.assets = &assets_;
+    services.navigator = navigator_;
+
+    navigator_->push(new MenuPage());
+    root_->show();
+    runEventLoopFor(500);
+    ready_ = true;
+}
+
+StudyHost::~StudyHost() {
+    root_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    appServices() = AppServices{};
+    BankCache::instance().setAssetBundle(nullptr);
+    releasePreferencesStore();
+}
+
+QWidget* StudyHost::topScreen() const {
+    return navigator_ != nullptr ? navigator_->top() : nullptr;
+}
+
+bool StudyHost::open(StudyMode mode, int timeoutMs) {
+    if (!ready_) {
+        return false;
+    }
+    QWidget* before = topScreen();
+    const CompetenceEntry& entry = largestBankEntry();
+    launchMode(mode, entry);
+    const std::string bankPath(entry.bankPath);
+    return runEventLoopUntil(
+        [this, before, &bankPath] {
+            QWidget* screen = topScreen();
+            if (screen == nullptr || screen == before || !screen->isVisible() ||
+                BankCache::instance().cached(bankPath) == nullptr) {
+                return false;
+            }
+            const auto animations = screen->findChildren<LoadingAnimation*>();
+            return std::none_of(animations.begin(), animations.end(),
+                                [](const LoadingAnimation* a) { return a->isVisible(); });
+        },
+        timeoutMs);
+}
+
+void StudyHost::backToMenu() {
+    returnToMenuPage();
+    runEventLoopFor(300);
+}
+
+}  // namespace velmor::bench
