@@ -18,7 +18,13 @@ namespace velmor {
 namespace {
 
 constexpr int kKills = 300;
+// A writer built with AddressSanitizer saves several times more slowly; it gets a longer window
+// so that as many kills still land while saves are being written.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kLongestRunMicroseconds = 80'000;
+#else
 constexpr int kLongestRunMicroseconds = 20'000;
+#endif
 
 class CrashSafetyTest : public testing::StoreFolder {
 protected:
