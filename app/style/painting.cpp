@@ -15,4 +15,17 @@ QLinearGradient blueGradient(const QRectF& rect) {
     return diagonalGradient(rect, colors::kBlue, colors::kTeal);
 }
 
+QPainterPath topRoundedStrip(const QRectF& rect, qreal radius) {
+    const QRectF r = rect.adjusted(0.5, 0.5, -0.5, 0);
+    QPainterPath path;
+    path.moveTo(r.bottomLeft());
+    path.lineTo(r.left(), r.top() + radius);
+    path.arcTo(QRectF(r.left(), r.top(), 2 * radius, 2 * radius), 180, -90);
+    path.lineTo(r.right() - radius, r.top());
+    path.arcTo(QRectF(r.right() - 2 * radius, r.top(), 2 * radius, 2 * radius), 90, -90);
+    path.lineTo(r.bottomRight());
+    path.closeSubpath();
+    return path;
+}
+
 }  // namespace velmor

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <QRectF>
 
 namespace velmor {
@@ -11,5 +12,9 @@ namespace velmor {
 QLinearGradient diagonalGradient(const QRectF& rect, const QColor& from, const QColor& to);
 // The blue diagonal gradient of the side menu, headers, cards and title strips.
 QLinearGradient blueGradient(const QRectF& rect);
+
+// The strip at the top of a rounded card: `rect` with only its top corners rounded, so that it
+// sits inside the card's rounded border.
+QPainterPath topRoundedStrip(const QRectF& rect, qreal radius);
 
 }  // namespace velmor

@@ -30,15 +30,7 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, 0);
-        QPainterPath path;
-        path.moveTo(r.bottomLeft());
-        path.lineTo(r.left(), r.top() + kRadius);
-        path.arcTo(QRectF(r.left(), r.top(), 2 * kRadius, 2 * kRadius), 180, -90);
-        path.lineTo(r.right() - kRadius, r.top());
-        path.arcTo(QRectF(r.right() - 2 * kRadius, r.top(), 2 * kRadius, 2 * kRadius), 90, -90);
-        path.lineTo(r.bottomRight());
-        path.closeSubpath();
+        const QPainterPath path = topRoundedStrip(QRectF(rect()), kRadius);
         painter.fillPath(path, diagonalGradient(rect(), colors::kGreen, colors::kGreenAccent));
         painter.end();
         QLabel::paintEvent(event);
