@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLocale>
@@ -115,7 +116,7 @@ bool StudyHost::open(StudyMode mode, int timeoutMs) {
     const CompetenceEntry& entry = largestBankEntry();
     launchMode(mode, entry);
     const std::string bankPath(entry.bankPath);
-    return runEventLoopUntil(
+    const bool shown = runEventLoopUntil(
         [this, before, &bankPath] {
             QWidget* screen = topScreen();
             if (screen == nullptr || screen == before || !screen->isVisible() ||
@@ -127,6 +128,15 @@ bool StudyHost::open(StudyMode mode, int timeoutMs) {
                                 [](const LoadingAnimation* a) { return a->isVisible(); });
         },
         timeoutMs);
+    // VELMOR_BENCH_SHOTS=<folder> keeps a picture of each screen measured, to check by eye
+    // that the figures belong to a screen showing its question.
+    const QString shots = qEnvironmentVariable("VELMOR_BENCH_SHOTS");
+    if (shown && !shots.isEmpty()) {
+        static const char* const kNames[] = {"scan", "search", "practice", "mock"};
+        root_->grab().save(
+            QDir(shots).filePath(QString::fromLatin1(kNames[static_cast<int>(mode)]) + ".png"));
+    }
+    return shown;
 }
 
 void StudyHost::backToMenu() {

@@ -22,6 +22,8 @@ StudyScreenBody::StudyScreenBody(QWidget* content, const QString& scrollName, QW
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
+    // The content wraps its texts to the width it is given; it never scrolls sideways.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(content);
     addWidget(scroll);
 
