@@ -1,5 +1,7 @@
 #include "study_host.h"
 
+#include "screen_root.h"
+
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -77,18 +79,11 @@ StudyHost::StudyHost() {
     assets_.texts[bankPath] = bank.readAll().toStdString();
     BankCache::instance().setAssetBundle(&assets_);
 
-    root_ = std::make_unique<QWidget>();
+    testing::ScreenRoot screen =
+        testing::makeScreenRoot(QSize(1500, 1000), windowManager_, assets_);
+    root_ = std::move(screen.widget);
     root_->setWindowTitle(QStringLiteral("velmor study screens"));
-    root_->resize(1500, 1000);
-    auto* layout = new QVBoxLayout(root_.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    navigator_ = new Navigator(root_.get());
-    layout->addWidget(navigator_);
-
-    AppServices& services = appServices();
-    services.windowManager = &windowManager_;
-    services.assets = &assets_;
-    services.navigator = navigator_;
+    navigator_ = screen.navigator;
 
     navigator_->push(new MenuPage());
     root_->show();

@@ -1,5 +1,7 @@
 #include "layout_probe.h"
 
+#include "screen_root.h"
+
 #include <QApplication>
 #include <QVBoxLayout>
 
@@ -29,17 +31,10 @@ LayoutProbe::LayoutProbe(QSize windowSize) {
     BankCache::instance().reset();
     BankCache::instance().setAssetBundle(&assets_);
 
-    root_ = std::make_unique<QWidget>();
+    ScreenRoot screen = makeScreenRoot(windowSize, windowManager_, assets_);
+    root_ = std::move(screen.widget);
     root_->setFixedSize(windowSize);
-    auto* layout = new QVBoxLayout(root_.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    navigator_ = new Navigator(root_.get());
-    layout->addWidget(navigator_);
-
-    AppServices& services = appServices();
-    services.windowManager = &windowManager_;
-    services.assets = &assets_;
-    services.navigator = navigator_;
+    navigator_ = screen.navigator;
 
     page_ = new MenuPage();
     navigator_->push(page_);

@@ -1,4 +1,5 @@
 #include "app_fixture.h"
+#include "screen_root.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,17 +26,9 @@ void AppFixture::SetUp() {
     BankCache::instance().reset();
     BankCache::instance().setAssetBundle(&assets);
 
-    root = std::make_unique<QWidget>();
-    root->resize(1500, 1000);
-    auto* layout = new QVBoxLayout(root.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    navigator = new Navigator(root.get());
-    layout->addWidget(navigator);
-
-    AppServices& services = appServices();
-    services.windowManager = &windowManager;
-    services.assets = &assets;
-    services.navigator = navigator;
+    ScreenRoot screen = makeScreenRoot(QSize(1500, 1000), windowManager, assets);
+    root = std::move(screen.widget);
+    navigator = screen.navigator;
 }
 
 void AppFixture::TearDown() {
