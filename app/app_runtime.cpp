@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 
+#include "Pages/Reusable/image_assets.h"
 #include "Pages/VelmorCRP/bank_cache.h"
 #include "services/app_services.h"
 #include "store/preferences_registry.h"
@@ -34,6 +35,7 @@ AppRuntime::AppRuntime(AppEnvironment& environment, QObject* parent) : QObject(p
 AppRuntime::~AppRuntime() {
     // A result saved just before closing must reach the disk.
     releasePreferencesStore();
+    finishAssetImagePreloads();
     appServices() = AppServices{};
     BankCache::instance().setAssetBundle(nullptr);
 }

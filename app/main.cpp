@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "Pages/MenuPanel/menu-page.h"
+#include "Pages/Reusable/image_assets.h"
 #include "Pages/VelmorCRP/bank_cache.h"
 #include "app_runtime.h"
 #include "navigation/navigator.h"
@@ -79,6 +80,8 @@ int appMain(AppEnvironment& environment, int argc, const char** argv) {
     // Services the application registers before its UI starts: the preferences store (with
     // its per-user folder) and the asset-backed bank cache.
     auto* runtime = new AppRuntime(environment, view);
+    // The first screen's pictures decode on a worker while its widgets are built.
+    preloadAssetImages({QLatin1String(images::kLogo), QLatin1String(images::kCardDecoration)});
 
     registerApplicationFonts(QString::fromStdString(environment.assets().filePath("assets/fonts")));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -3,31 +3,29 @@
 #include <QDebug>
 #include <QDir>
 #include <QFontDatabase>
-#include <QPainter>
-#include <QPixmap>
+
+#include "style/glyph_icon_engine.h"
 
 namespace velmor {
 
 void registerApplicationFonts(const QString& fontsFolder) {
     const QDir dir(fontsFolder);
-    QString bebasFamily;
+    QStringList families;
     for (const QString& name : dir.entryList({"*.otf", "*.ttf"}, QDir::Files)) {
         const int id = QFontDatabase::addApplicationFont(dir.filePath(name));
         if (id < 0) {
             qDebug() << "fonts: cannot load" << dir.filePath(name);
             continue;
         }
-        for (const QString& family : QFontDatabase::applicationFontFamilies(id)) {
-            if (family.startsWith(QLatin1String("Bebas"))) {
-                bebasFamily = family;
-            }
+        families += QFontDatabase::applicationFontFamilies(id);
+    }
+    for (const char* family : {kShippedBebasFamily, kIconFamily}) {
+        if (!families.contains(QLatin1String(family))) {
+            qDebug() << "fonts: no" << family << "under" << fontsFolder;
         }
     }
-    if (bebasFamily.isEmpty()) {
-        qDebug() << "fonts: no Bebas Neue under" << fontsFolder;
-        return;
-    }
-    QFont::insertSubstitution(QString::fromLatin1(kBebasFamily), bebasFamily);
+    QFont::insertSubstitution(QString::fromLatin1(kBebasFamily),
+                              QString::fromLatin1(kShippedBebasFamily));
 }
 
 QFont bebasFont(int pixelSize) {
@@ -50,20 +48,7 @@ QFont textFont(int pixelSize, bool bold) {
 }
 
 QIcon materialIcon(const QString& name, const QColor& color, int pixelSize) {
-    QIcon icon;
-    for (const qreal ratio : {1.0, 2.0}) {
-        QPixmap pixmap(QSize(pixelSize, pixelSize) * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setFont(iconFont(pixelSize));
-        painter.setPen(color);
-        painter.drawText(QRect(0, 0, pixelSize, pixelSize), Qt::AlignCenter, name);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return QIcon(new GlyphIconEngine(name, color, pixelSize));
 }
 
 }  // namespace velmor

@@ -9,14 +9,15 @@
 #include <QToolButton>
 
 #include "Pages/ByRank/byrank-reuse.h"
+#include "Pages/ByRank/catalogue.h"
 #include "Pages/MenuPanel/menu-page.h"
 #include "Pages/Reusable/card_badges.h"
 #include "Pages/Reusable/card_button.h"
 #include "Pages/Reusable/header_bar.h"
+#include "Pages/Reusable/lazy_card_column.h"
 #include "Pages/Reusable/mode_selections.h"
 #include "Pages/Reusable/question_card.h"
 #include "Pages/Reusable/reus_competence.h"
-#include "Pages/VelmorCRP/lazy_card_column.h"
 #include "Pages/VelmorCRP/velm-scan.h"
 #include "app_fixture.h"
 #include "navigation/navigator.h"
@@ -38,13 +39,19 @@ protected:
         ByRankReuse* screen = levelScreen();
         ASSERT_NE(screen, nullptr);
         ReuseComptnce* card = nullptr;
-        for (ReuseComptnce* c : screen->cards()) {
-            if (c->accessibleName() == cardName) {
-                card = c;
+        for (int row = 0; row < screen->cardCount() && card == nullptr; ++row) {
+            const CompetenceEntry& entry = catalogue()[std::size_t(row)];
+            const QString name =
+                QString::fromUtf8(entry.levelCaption.data(), qsizetype(entry.levelCaption.size())) +
+                QLatin1Char(' ') +
+                QString::fromUtf8(entry.competenceCode.data(),
+                                  qsizetype(entry.competenceCode.size()));
+            if (name == cardName) {
+                card = screen->showCard(row);
             }
         }
         ASSERT_NE(card, nullptr) << cardName.toStdString();
-        screen->scrollArea()->ensureWidgetVisible(card);
+        EXPECT_EQ(card->accessibleName(), cardName);
         QApplication::processEvents();
         auto* button = card->findChild<CardButton*>("scanModeButton");
         ASSERT_NE(button, nullptr);
@@ -102,7 +109,7 @@ TEST_F(LaunchScenarioTest, ScanModeFromDeckManagementF1C1AndBack) {
     EXPECT_EQ(windowManager.calls.value(0), "waitUntilReadyToShow");
     EXPECT_EQ(navigator->depth(), 1) << "the stack holds one screen";
     ASSERT_NE(levelScreen(), nullptr) << "a fresh menu page on Reviewer";
-    EXPECT_EQ(levelScreen()->cards().size(), 59u);
+    EXPECT_EQ(levelScreen()->cardCount(), 59);
     EXPECT_EQ(ScanSelection.bankPath, "assets/data/deckman/competence1.json")
         << "leaving keeps the selection";
 

@@ -2,8 +2,8 @@
 // and narrow windows, and what each of its six buttons does when clicked.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QLabel>
-#include <QScrollArea>
 #include <QTest>
 
 #include <functional>
@@ -13,6 +13,7 @@
 #include "Pages/MenuPanel/menu-page.h"
 #include "Pages/Reusable/card_badges.h"
 #include "Pages/Reusable/card_button.h"
+#include "Pages/Reusable/lazy_card_column.h"
 #include "Pages/Reusable/mode_selections.h"
 #include "Pages/Reusable/reus_competence.h"
 #include "Pages/VelmorCRP/velm-mock.h"
@@ -44,13 +45,17 @@ protected:
         return screen;
     }
 
+    // The card of the catalogue entry `level` `code`, scrolled into view.
     ReuseComptnce* card(ByRankReuse* screen, std::string_view level, std::string_view code) {
-        for (ReuseComptnce* c : screen->cards()) {
-            if (c->levelBadge()->text() == q(level) && c->codeLabel()->text() == q(code)) {
+        for (std::size_t row = 0; row < catalogue().size(); ++row) {
+            if (catalogue()[row].levelCaption == level && catalogue()[row].competenceCode == code) {
+                ReuseComptnce* c = screen->showCard(int(row));
+                QApplication::processEvents();
+                EXPECT_NE(c, nullptr) << "row " << row << " is not built once in view";
                 return c;
             }
         }
-        ADD_FAILURE() << "no card " << level << " " << code;
+        ADD_FAILURE() << "no catalogue entry " << level << " " << code;
         return nullptr;
     }
 
@@ -64,9 +69,8 @@ protected:
         return nullptr;
     }
 
-    void click(ByRankReuse* screen, ReuseComptnce* card, const char* caption) {
-        screen->scrollArea()->ensureWidgetVisible(card);
-        QApplication::processEvents();
+    void click(ReuseComptnce* card, const char* caption) {
+        ASSERT_NE(card, nullptr);
         CardButton* b = button(card, caption);
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     }
@@ -82,14 +86,14 @@ protected:
 
 TEST_F(LevelScreenTest, ShowsOneCardPerEntryInCatalogueOrder) {
     ByRankReuse* screen = showLevelScreen();
-    const auto& cards = screen->cards();
-    ASSERT_EQ(cards.size(), 59u);
-    EXPECT_EQ(screen->findChildren<ReuseComptnce*>().size(), 59);
+    ASSERT_EQ(screen->cardCount(), 59);
 
     std::vector<std::pair<QString, int>> perLevel;
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        const CompetenceEntry& entry = catalogue()[i];
-        ReuseComptnce* c = cards[i];
+    ReuseComptnce* previous = nullptr;
+    for (int row = 0; row < screen->cardCount(); ++row) {
+        const CompetenceEntry& entry = catalogue()[std::size_t(row)];
+        ReuseComptnce* c = screen->showCard(row);
+        ASSERT_NE(c, nullptr) << "row " << row;
         SCOPED_TRACE(c->accessibleName().toStdString());
         EXPECT_EQ(c->levelBadge()->text(), q(entry.levelCaption));
         EXPECT_EQ(c->codeLabel()->text(), q(entry.competenceCode));
@@ -99,13 +103,20 @@ TEST_F(LevelScreenTest, ShowsOneCardPerEntryInCatalogueOrder) {
             QStringList({QString::number(entry.bankItemCount), QString::number(entry.mockItemCount),
                          QString::number(entry.mockItemCount) + " MINUTES"}));
         EXPECT_EQ(c->accessibleName(), q(entry.levelCaption) + " " + q(entry.competenceCode));
+        // White texts on the card's own blue, whatever surface the card sits on.
+        for (QLabel* label : {c->codeLabel(), c->titleLabel()}) {
+            EXPECT_EQ(label->palette().color(label->foregroundRole()), QColor(Qt::white))
+                << label->objectName().toStdString();
+        }
         if (perLevel.empty() || perLevel.back().first != c->levelBadge()->text()) {
             perLevel.emplace_back(c->levelBadge()->text(), 0);
         }
         ++perLevel.back().second;
-        if (i > 0) {
-            EXPECT_GT(c->y(), cards[i - 1]->geometry().bottom()) << "one column, top to bottom";
+        if (previous != nullptr && screen->cardAt(row - 1) == previous) {
+            EXPECT_GT(c->y(), previous->geometry().bottom()) << "one column, top to bottom";
+            EXPECT_EQ(c->x(), previous->x());
         }
+        previous = c;
     }
     const std::vector<std::pair<QString, int>> expected = {{"DECK MANAGEMENT LEVEL", 18},
                                                            {"DECK OPERATIONAL LEVEL", 12},
@@ -113,21 +124,44 @@ TEST_F(LevelScreenTest, ShowsOneCardPerEntryInCatalogueOrder) {
                                                            {"ENGINE OPERATIONAL LEVEL", 13},
                                                            {"GMDSS", 2}};
     EXPECT_EQ(perLevel, expected);
-    EXPECT_EQ(cards.front()->accessibleName(), "DECK MANAGEMENT LEVEL F1-C1");
-    EXPECT_EQ(cards.back()->accessibleName(), "GMDSS F1 - C2");
+    EXPECT_EQ(screen->showCard(0)->accessibleName(), "DECK MANAGEMENT LEVEL F1-C1");
+    EXPECT_EQ(screen->showCard(58)->accessibleName(), "GMDSS F1 - C2");
+    EXPECT_EQ(screen->showCard(59), nullptr);
 
     ReuseComptnce* largest = card(screen, "GMDSS", "F1 - C1");
     ASSERT_NE(largest, nullptr);
     EXPECT_EQ(largest->countsBadge()->texts(), QStringList({"1024", "85", "85 MINUTES"}));
 
     // No headings or other widgets between the cards: the column holds cards only.
-    QWidget* column = screen->scrollArea()->widget();
-    for (QObject* child : column->children()) {
+    for (QObject* child : screen->column()->viewport()->children()) {
         if (child->isWidgetType()) {
             EXPECT_NE(qobject_cast<ReuseComptnce*>(child), nullptr)
                 << child->metaObject()->className();
         }
     }
+}
+
+// The level screen is the first screen of the program: it builds the cards in view, not all
+// 59, and lets go of the ones scrolled away.
+TEST_F(LevelScreenTest, BuildsOnlyTheCardsInView) {
+    ByRankReuse* screen = showLevelScreen();
+    const std::vector<ReuseComptnce*> first = screen->cardsInView();
+    ASSERT_FALSE(first.empty());
+    EXPECT_LE(first.size(), 8u) << "a 1000-high window shows about six cards";
+    EXPECT_EQ(first.front(), screen->cardAt(0));
+    EXPECT_EQ(screen->findChildren<ReuseComptnce*>().size(), qsizetype(first.size()));
+    const QRect view = screen->column()->viewport()->rect();
+    for (ReuseComptnce* c : first) {
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_TRUE(view.intersects(c->geometry())) << c->accessibleName().toStdString();
+    }
+
+    ASSERT_NE(screen->showCard(58), nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(screen->cardAt(0), nullptr) << "the first card was let go";
+    EXPECT_LE(screen->findChildren<ReuseComptnce*>().size(), 8);
+    const QRect last = screen->cardAt(58)->geometry();
+    EXPECT_TRUE(view.contains(last)) << "the last card shows whole";
 }
 
 // Layout that holds at every window width the program allows: six equal buttons in one evenly
@@ -138,9 +172,10 @@ TEST_F(LevelScreenTest, CardsReadWellFromWideToNarrowWindows) {
         SCOPED_TRACE("window width " + std::to_string(windowWidth));
         ByRankReuse* screen = showLevelScreen(windowWidth);
         ASSERT_NE(screen, nullptr);
-        EXPECT_LE(screen->scrollArea()->widget()->width(),
-                  screen->scrollArea()->viewport()->width())
-            << "no horizontal overflow";
+        for (ReuseComptnce* c : screen->cardsInView()) {
+            EXPECT_LE(c->geometry().right(), screen->column()->viewport()->width())
+                << "no horizontal overflow";
+        }
         for (auto [level, code] :
              {std::pair{"ENGINE MANAGEMENT LEVEL", "F4 - C11"}, std::pair{"GMDSS", "F1 - C1"},
               std::pair{"DECK MANAGEMENT LEVEL", "F2-C14"}}) {
@@ -254,7 +289,7 @@ TEST_F(LevelScreenTest, ModeButtonsFillTheirSelectionResetTheWindowAndOpenTheirS
         ByRankReuse* screen = showLevelScreen();
         windowManager.takeCalls();
 
-        click(screen, card(screen, launch.level, launch.code), launch.caption);
+        click(card(screen, launch.level, launch.code), launch.caption);
 
         launch.checkSelections();
         ASSERT_EQ(navigator->depth(), 2) << "the menu page stays below the mode screen";
@@ -275,7 +310,8 @@ TEST_F(LevelScreenTest, ModeButtonsFillTheirSelectionResetTheWindowAndOpenTheirS
 TEST_F(LevelScreenTest, FavoriteAndWrongAnswersGivePressFeedbackAndChangeNothing) {
     markSelections();
     ByRankReuse* screen = showLevelScreen();
-    ReuseComptnce* c = screen->cards().front();
+    ReuseComptnce* c = screen->cardAt(0);
+    ASSERT_NE(c, nullptr);
     windowManager.takeCalls();
     for (const char* caption : {"MARK FAVORITE", "WRONG ANSWERS"}) {
         SCOPED_TRACE(caption);

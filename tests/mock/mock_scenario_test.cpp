@@ -48,14 +48,9 @@ TEST_F(MockScenarioTest, MockModeOnDeckManagementF1C1ToTheMockResultPage) {
     ASSERT_NE(menu, nullptr);
     auto* level = qobject_cast<ByRankReuse*>(menu->currentPage());
     ASSERT_NE(level, nullptr);
-    ReuseComptnce* card = nullptr;
-    for (ReuseComptnce* c : level->cards()) {
-        if (c->accessibleName() == QStringLiteral("DECK MANAGEMENT LEVEL F1-C1")) {
-            card = c;
-        }
-    }
+    ReuseComptnce* card = level->showCard(0);
     ASSERT_NE(card, nullptr);
-    level->scrollArea()->ensureWidgetVisible(card);
+    ASSERT_EQ(card->accessibleName(), QStringLiteral("DECK MANAGEMENT LEVEL F1-C1"));
     QApplication::processEvents();
     click(card->findChild<CardButton*>(QStringLiteral("mockModeButton")));
 

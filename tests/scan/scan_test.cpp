@@ -16,7 +16,7 @@
 #include "Pages/Reusable/mode_selections.h"
 #include "Pages/Reusable/question_card.h"
 #include "Pages/VelmorCRP/bank_cache.h"
-#include "Pages/VelmorCRP/lazy_card_column.h"
+#include "Pages/Reusable/lazy_card_column.h"
 #include "Pages/VelmorCRP/velm-scan.h"
 #include "app_fixture.h"
 #include "navigation/navigator.h"

@@ -10,6 +10,7 @@
 #include "Pages/ByRank/byrank-reuse.h"
 #include "Pages/MenuPanel/menu-page.h"
 #include "Pages/MenuPanel/side_menu.h"
+#include "Pages/MenuPanel/side_menu_logo.h"
 #include "Pages/MenuPanel/window_control_bar.h"
 #include "Pages/VelmorCRP/velm-mockres.h"
 #include "app_fixture.h"
@@ -68,7 +69,33 @@ TEST_F(MenuPageTest, SideMenuSwitchesFormAtSixHundredPixels) {
         EXPECT_EQ(caption->isVisible(), !c.compact);
         // Compact items show only their icon, with the title as a tooltip.
         EXPECT_EQ(page->sideMenu()->item(1)->toolTip(), c.compact ? "Mock Result" : "");
+        // The logo fits 150 wide at most, and the menu's width less margins when compact.
+        const QSize logo = page->sideMenu()->logo()->logoSize();
+        EXPECT_EQ(logo.width(), c.compact ? 30 : 150);
+        EXPECT_NEAR(logo.height(), logo.width() * 496.0 / 1248.0, 1.0) << "aspect kept";
     }
+}
+
+TEST_F(MenuPageTest, LogoShowsCentredWithItsMargin) {
+    SideMenuLogo* logo = page->sideMenu()->logo();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(root.get()));
+    EXPECT_EQ(logo->height(), logo->logoSize().height() + 2 * SideMenuLogo::kMargin);
+    // The logo is white drawing on the menu's blue: white pixels inside the logo's box only.
+    const QImage picture = page->sideMenu()->grab().toImage();
+    const QRect box((logo->width() - logo->logoSize().width()) / 2 + logo->x(),
+                    SideMenuLogo::kMargin + logo->y(), logo->logoSize().width(),
+                    logo->logoSize().height());
+    int whiteInside = 0;
+    int whiteAbove = 0;
+    for (int y = 0; y < logo->geometry().bottom(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (QColor(picture.pixel(x, y)).lightness() > 240) {
+                ++(box.contains(x, y) ? whiteInside : whiteAbove);
+            }
+        }
+    }
+    EXPECT_GT(whiteInside, box.width() * box.height() / 20) << "the logo is drawn";
+    EXPECT_EQ(whiteAbove, 0) << "and nothing of it outside its box";
 }
 
 TEST_F(MenuPageTest, SelectingAnItemMovesTheHighlightAndShowsOnlyThatPage) {

@@ -1,44 +1,51 @@
 #include "Pages/ByRank/byrank-reuse.h"
 
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "Pages/ByRank/catalogue.h"
+#include "Pages/Reusable/lazy_card_column.h"
 #include "Pages/Reusable/reus_competence.h"
 
 namespace velmor {
 
 namespace {
-constexpr int kMargin = 12;  // around each card
-}
+// A small margin around each card; a wheel notch moves a tenth of a card.
+constexpr LazyCardColumn::Spacing kSpacing{.margin = 12, .between = 12, .scrollStep = 30};
+}  // namespace
 
 ByRankReuse::ByRankReuse() {
     setObjectName(QStringLiteral("levelScreen"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    scrollArea_ = new QScrollArea(this);
-    scrollArea_->setObjectName(QStringLiteral("levelScroll"));
-    scrollArea_->setFrameShape(QFrame::NoFrame);
-    scrollArea_->setWidgetResizable(true);
-    scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea_->verticalScrollBar()->setSingleStep(30);
+    column_ = new LazyCardColumn(
+        [](int row, QWidget* parent) {
+            return new ReuseComptnce(catalogue()[std::size_t(row)], parent);
+        },
+        kSpacing, this);
+    column_->setObjectName(QStringLiteral("levelColumn"));
+    column_->setRowCount(int(catalogue().size()));
+    layout->addWidget(column_);
+}
 
-    auto* column = new QWidget(scrollArea_);
-    column->setObjectName(QStringLiteral("levelColumn"));
-    auto* cards = new QVBoxLayout(column);
-    cards->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    cards->setSpacing(kMargin);
-    cards_.reserve(catalogue().size());
-    for (const CompetenceEntry& entry : catalogue()) {
-        auto* card = new ReuseComptnce(entry, column);
-        cards->addWidget(card);
-        cards_.push_back(card);
+int ByRankReuse::cardCount() const {
+    return column_->rowCount();
+}
+
+ReuseComptnce* ByRankReuse::cardAt(int row) const {
+    return static_cast<ReuseComptnce*>(column_->cardAt(row));
+}
+
+std::vector<ReuseComptnce*> ByRankReuse::cardsInView() const {
+    std::vector<ReuseComptnce*> cards;
+    for (int row : column_->builtRows()) {
+        cards.push_back(cardAt(row));
     }
-    cards->addStretch(1);
-    scrollArea_->setWidget(column);
-    layout->addWidget(scrollArea_);
+    return cards;
+}
+
+ReuseComptnce* ByRankReuse::showCard(int row) {
+    return static_cast<ReuseComptnce*>(column_->showRow(row));
 }
 
 }  // namespace velmor

@@ -1,15 +1,16 @@
 #pragma once
 // The level screen: every competence of the catalogue as a card, section after section, in one
 // vertical scrolling column with nothing between the levels. It holds no state of its own.
+// A card is built only while it is in view, so the screen (the first one the program shows)
+// costs a handful of cards rather than all of them.
 
 #include <QWidget>
 
 #include <vector>
 
-class QScrollArea;
-
 namespace velmor {
 
+class LazyCardColumn;
 class ReuseComptnce;
 
 class ByRankReuse final : public QWidget {
@@ -17,13 +18,19 @@ class ByRankReuse final : public QWidget {
 public:
     ByRankReuse();
 
-    // The cards, top to bottom.
-    const std::vector<ReuseComptnce*>& cards() const { return cards_; }
-    QScrollArea* scrollArea() const { return scrollArea_; }
+    // One card per competence of the catalogue, in its order.
+    int cardCount() const;
+    // The card of `row` while it is in view, else null.
+    ReuseComptnce* cardAt(int row) const;
+    // The cards in view, top to bottom.
+    std::vector<ReuseComptnce*> cardsInView() const;
+    // Scrolls the card of `row` into view and returns it; null for a row that does not exist.
+    ReuseComptnce* showCard(int row);
+
+    LazyCardColumn* column() const { return column_; }
 
 private:
-    QScrollArea* scrollArea_;
-    std::vector<ReuseComptnce*> cards_;
+    LazyCardColumn* column_;
 };
 
 }  // namespace velmor

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-#include "Pages/Reusable/image_assets.h"
+#include "Pages/MenuPanel/side_menu_logo.h"
 #include "style/colors.h"
 #include "style/fonts.h"
 #include "style/painting.h"
@@ -16,10 +16,6 @@ namespace {
 constexpr int kItemHeight = 40;
 constexpr int kIconSize = 24;
 constexpr int kTitleSize = 17;
-constexpr int kLogoMaxWidth = 150;
-constexpr int kLogoMaxHeight = 200;
-constexpr int kLogoMargin = 10;
-const QString kLogoPath = QStringLiteral("assets/images/velmlogo1248x496-blue.png");
 }  // namespace
 
 SideMenuItem::SideMenuItem(const QString& iconName, const QString& title, QWidget* parent)
@@ -93,10 +89,7 @@ SideMenu::SideMenu(QWidget* parent) : QWidget(parent), animation_(this, "menuWid
     column->setContentsMargins(10, 0, 10, 16);
     column->setSpacing(6);
 
-    logo_ = new QLabel(this);
-    logo_->setObjectName(QStringLiteral("sideMenuLogo"));
-    logo_->setAlignment(Qt::AlignCenter);
-    logo_->setContentsMargins(kLogoMargin, kLogoMargin, kLogoMargin, kLogoMargin);
+    logo_ = new SideMenuLogo(this);
     column->addWidget(logo_);
     column->addSpacing(8);
 
@@ -123,7 +116,7 @@ SideMenu::SideMenu(QWidget* parent) : QWidget(parent), animation_(this, "menuWid
 
     setFixedWidth(kOpenWidth);
     setSelectedIndex(0);
-    updateLogo();
+    logo_->fitToMenuWidth(kOpenWidth);
 }
 
 void SideMenu::setSelectedIndex(int index) {
@@ -157,18 +150,7 @@ void SideMenu::followWindowWidth(int windowWidth, bool animate) {
 
 void SideMenu::setMenuWidth(int width) {
     setFixedWidth(width);
-    updateLogo();
-}
-
-void SideMenu::updateLogo() {
-    const int available = std::min(kLogoMaxWidth, width() - 20 - 2 * kLogoMargin);
-    const QPixmap logo = assetPixmap(kLogoPath);
-    if (logo.isNull() || available <= 0) {
-        logo_->clear();
-        return;
-    }
-    logo_->setPixmap(logo.scaled(QSize(available, kLogoMaxHeight), Qt::KeepAspectRatio,
-                                 Qt::SmoothTransformation));
+    logo_->fitToMenuWidth(width);
 }
 
 void SideMenu::paintEvent(QPaintEvent*) {

@@ -13,6 +13,8 @@ class QLabel;
 
 namespace velmor {
 
+class SideMenuLogo;
+
 class SideMenuItem final : public QAbstractButton {
     Q_OBJECT
 public:
@@ -51,6 +53,7 @@ public:
     void followWindowWidth(int windowWidth, bool animate = true);
     bool isCompact() const { return compact_; }
     SideMenuItem* item(int index) const { return items_.at(std::size_t(index)); }
+    SideMenuLogo* logo() const { return logo_; }
 
     int menuWidth() const { return width(); }
     void setMenuWidth(int width);
@@ -62,9 +65,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void updateLogo();
-
-    QLabel* logo_;
+    SideMenuLogo* logo_;
     QLabel* caption_;
     std::vector<SideMenuItem*> items_;
     int selected_ = 0;

@@ -36,8 +36,8 @@ HeaderBar::HeaderBar(const QString& levelCaption, const QString& modeName, QWidg
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("headerPicture"));
     picture->setFixedSize(kPictureWidth, kPictureHeight);
-    picture->setPixmap(coverPixmap(QStringLiteral("assets/images/marina3.png"),
-                                   QSize(kPictureWidth, kPictureHeight)));
+    picture->setPixmap(
+        coverPixmap(QLatin1String(images::kHeaderPicture), QSize(kPictureWidth, kPictureHeight)));
     row->addWidget(picture);
 
     auto* lines = new QVBoxLayout();

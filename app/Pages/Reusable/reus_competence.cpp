@@ -24,28 +24,44 @@ namespace {
 
 constexpr int kRadius = 16;
 constexpr int kFigureIconSize = 15;
-const QString kDecorationPath = QStringLiteral("assets/images/carddesign1.png");
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// The decoration scaled to `height` device-independent pixels, for `ratio`; scaled once per
-// height and shared by every card of that height.
-QPixmap decoration(int height, qreal ratio) {
-    const QString key = QStringLiteral("carddesign@%1x%2").arg(height).arg(ratio);
-    QPixmap scaled;
-    if (QPixmapCache::find(key, &scaled)) {
-        return scaled;
+// The card's background for a card of `size` at `ratio`: the rounded shape filled with the blue
+// gradient, with the decoration scaled to the card's height and anchored at the bottom right,
+// inside the shape. Drawn once per size and shared by every card of that size (most cards of a
+// screen have one size), so painting a card is mostly one copy.
+QPixmap cardBackground(QSize size, qreal ratio) {
+    const QString key =
+        QStringLiteral("competence-card@%1x%2@%3").arg(size.width()).arg(size.height()).arg(ratio);
+    QPixmap background;
+    if (QPixmapCache::find(key, &background)) {
+        return background;
     }
-    const QPixmap source = assetPixmap(kDecorationPath);
-    if (source.isNull() || height <= 0) {
-        return {};
+    background = QPixmap(size * ratio);
+    background.setDevicePixelRatio(ratio);
+    background.fill(Qt::transparent);
+    QPainter painter(&background);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF rect(QPointF(0, 0), QSizeF(size));
+    QPainterPath shape;
+    shape.addRoundedRect(rect, kRadius, kRadius);
+    painter.fillPath(shape, blueGradient(rect));
+    const QPixmap source = assetPixmap(QLatin1String(images::kCardDecoration));
+    if (!source.isNull() && size.height() > 0) {
+        QPixmap picture =
+            source.scaledToHeight(qRound(size.height() * ratio), Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(ratio);
+        const QSizeF shown = picture.deviceIndependentSize();
+        painter.setClipPath(shape);
+        painter.drawPixmap(QPointF(size.width() - shown.width(), size.height() - shown.height()),
+                           picture);
     }
-    scaled = source.scaledToHeight(qRound(height * ratio), Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(ratio);
-    QPixmapCache::insert(key, scaled);
-    return scaled;
+    painter.end();
+    QPixmapCache::insert(key, background);
+    return background;
 }
 
 struct CardButtonKind {
@@ -73,7 +89,11 @@ ReuseComptnce::ReuseComptnce(const CompetenceEntry& entry, QWidget* parent)
     const QString levelCaption = toQString(entry_.levelCaption);
     const QString code = toQString(entry_.competenceCode);
     setAccessibleName(levelCaption + QLatin1Char(' ') + code);
-    // Every text of the card is white; the labels inherit this.
+    // Every text of the card is white; the labels inherit this. The card paints its own
+    // background, so its roles do not follow the surface it is placed on (a scroll area's
+    // viewport would make the labels draw in the base text colour).
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
@@ -146,17 +166,7 @@ ReuseComptnce::ReuseComptnce(const CompetenceEntry& entry, QWidget* parent)
 
 void ReuseComptnce::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
-    painter.fillPath(shape, blueGradient(rect()));
-    const QPixmap picture = decoration(height(), devicePixelRatioF());
-    if (!picture.isNull()) {
-        // Scaled to the card's height and anchored at the bottom right, inside the rounded shape.
-        painter.setClipPath(shape);
-        const QSizeF size = picture.deviceIndependentSize();
-        painter.drawPixmap(QPointF(width() - size.width(), height() - size.height()), picture);
-    }
+    painter.drawPixmap(0, 0, cardBackground(size(), devicePixelRatioF()));
 }
 
 }  // namespace velmor

@@ -6,12 +6,12 @@
 #include <QVBoxLayout>
 
 #include "Pages/Reusable/header_bar.h"
+#include "Pages/Reusable/lazy_card_column.h"
 #include "Pages/Reusable/loading_animation.h"
 #include "Pages/Reusable/mode_selections.h"
 #include "Pages/Reusable/question_card.h"
 #include "Pages/Reusable/window_drag_area.h"
 #include "Pages/VelmorCRP/bank_cache.h"
-#include "Pages/VelmorCRP/lazy_card_column.h"
 #include "navigation/mode_navigation.h"
 #include "style/colors.h"
 
@@ -54,7 +54,8 @@ VelmScan::VelmScan() : state_(std::make_unique<VelmScanState>()) {
     auto* body = new QWidget(this);
     body_ = new QStackedLayout(body);
     loading_ = new LoadingAnimation(body);
-    column_ = new LazyCardColumn([this](int row) { return buildCard(row); }, body);
+    column_ = new LazyCardColumn(
+        [this](int row, QWidget* parent) { return buildCard(row, parent); }, body);
     body_->addWidget(loading_);
     body_->addWidget(column_);
     body_->setCurrentWidget(loading_);
@@ -78,11 +79,11 @@ void VelmScan::getQuiztions() {
     });
 }
 
-QWidget* VelmScan::buildCard(int row) const {
+QWidget* VelmScan::buildCard(int row, QWidget* parent) const {
     const Quiztion& question = state_->questions->at(std::size_t(row));
-    auto* card =
-        new QuestionCard(QString::fromStdString(question.title),
-                         QString::number(row) + QStringLiteral(" / ") + state_->itemCountText);
+    auto* card = new QuestionCard(
+        QString::fromStdString(question.title),
+        QString::number(row) + QStringLiteral(" / ") + state_->itemCountText, parent);
     card->setAccessibleName(QStringLiteral("Question %1").arg(row));
     card->addText(QString::fromStdString(question.ques), Qt::black, kTextSize, true)
         ->setObjectName(QStringLiteral("questionText"));

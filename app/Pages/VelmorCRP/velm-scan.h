@@ -34,7 +34,7 @@ private:
 
     void getQuiztions();
     void leaveMode();
-    QWidget* buildCard(int row) const;
+    QWidget* buildCard(int row, QWidget* parent) const;
 
     std::unique_ptr<VelmScanState> state_;
     HeaderBar* header_;

@@ -16,10 +16,18 @@ namespace velmor {
 class LazyCardColumn final : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    // Makes the card of a row; the column parents, places and deletes it.
-    using CardFactory = std::function<QWidget*(int row)>;
+    // Makes the card of a row as a child of `parent`; the column places and deletes it.
+    using CardFactory = std::function<QWidget*(int row, QWidget* parent)>;
+
+    // Space around the column and between two cards, and the scroll of one arrow-key step.
+    struct Spacing {
+        int margin = 16;
+        int between = 12;
+        int scrollStep = 24;
+    };
 
     explicit LazyCardColumn(CardFactory factory, QWidget* parent = nullptr);
+    LazyCardColumn(CardFactory factory, Spacing spacing, QWidget* parent = nullptr);
 
     // Replaces all rows: built cards are discarded and the column starts at the top.
     void setRowCount(int count);
@@ -31,6 +39,9 @@ public:
     std::vector<int> builtRows() const;
     // Cards made since the last setRowCount.
     int buildCount() const { return buildCount_; }
+    // Scrolls as little as needed to bring the whole of `row` into view (its top, if it is
+    // taller than the view) and returns its card; null for a row that does not exist.
+    QWidget* showRow(int row);
 
 protected:
     bool viewportEvent(QEvent* event) override;
@@ -44,8 +55,10 @@ private:
     int heightOf(int row) const;
     QWidget* ensureCard(int row);
     int measure(QWidget* card, int width) const;
+    int topOf(int row) const;
 
     CardFactory factory_;
+    Spacing spacing_;
     std::vector<int> heights_;    // measured, or estimated; -1 before any estimate
     std::vector<char> measured_;  // measured at measuredWidth_
     std::map<int, QWidget*> cards_;

@@ -1,4 +1,4 @@
-#include "Pages/VelmorCRP/lazy_card_column.h"
+#include "Pages/Reusable/lazy_card_column.h"
 
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -11,20 +11,20 @@ namespace velmor {
 
 namespace {
 
-constexpr int kMargin = 16;   // around the column
-constexpr int kSpacing = 12;  // between two cards
 constexpr int kFallbackEstimate = 140;
-constexpr int kScrollStep = 24;
 
 }  // namespace
 
 LazyCardColumn::LazyCardColumn(CardFactory factory, QWidget* parent)
-    : QAbstractScrollArea(parent), factory_(std::move(factory)) {
+    : LazyCardColumn(std::move(factory), Spacing{}, parent) {}
+
+LazyCardColumn::LazyCardColumn(CardFactory factory, Spacing spacing, QWidget* parent)
+    : QAbstractScrollArea(parent), factory_(std::move(factory)), spacing_(spacing) {
     setObjectName(QStringLiteral("cardColumn"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
-    verticalScrollBar()->setSingleStep(kScrollStep);
+    verticalScrollBar()->setSingleStep(spacing_.scrollStep);
 }
 
 void LazyCardColumn::setRowCount(int count) {
@@ -61,12 +61,44 @@ int LazyCardColumn::heightOf(int row) const {
     return height < 0 ? kFallbackEstimate : height;
 }
 
+int LazyCardColumn::topOf(int row) const {
+    int top = spacing_.margin;
+    for (int r = 0; r < row; ++r) {
+        top += heightOf(r) + spacing_.between;
+    }
+    return top;
+}
+
+QWidget* LazyCardColumn::showRow(int row) {
+    if (row < 0 || row >= rowCount()) {
+        return nullptr;
+    }
+    // Twice: the first pass may measure the row (and so move it) at its new place.
+    for (int pass = 0; pass < 2; ++pass) {
+        QScrollBar* bar = verticalScrollBar();
+        const int viewHeight = viewport()->height();
+        const int top = topOf(row) - spacing_.margin;
+        const int bottom = topOf(row) + heightOf(row) + spacing_.margin;
+        int value = bar->value();
+        if (top < value || bottom - top > viewHeight) {
+            value = top;
+        } else if (bottom > value + viewHeight) {
+            value = bottom - viewHeight;
+        }
+        if (value != bar->value()) {
+            bar->setValue(value);  // lays out through scrollContentsBy
+        } else {
+            relayout();
+        }
+    }
+    return cardAt(row);
+}
+
 QWidget* LazyCardColumn::ensureCard(int row) {
     if (QWidget* card = cardAt(row)) {
         return card;
     }
-    QWidget* card = factory_(row);
-    card->setParent(viewport());
+    QWidget* card = factory_(row, viewport());
     card->ensurePolished();
     cards_.emplace(row, card);
     ++buildCount_;
@@ -98,7 +130,7 @@ void LazyCardColumn::relayout() {
 void LazyCardColumn::layoutOnce() {
     const int count = rowCount();
     const int viewHeight = viewport()->height();
-    const int width = std::max(1, viewport()->width() - 2 * kMargin);
+    const int width = std::max(1, viewport()->width() - 2 * spacing_.margin);
     if (width != measuredWidth_) {
         // Heights at the old width stay as estimates until each row is measured again.
         std::fill(measured_.begin(), measured_.end(), 0);
@@ -111,9 +143,9 @@ void LazyCardColumn::layoutOnce() {
     int last = -1;
     for (int pass = 0; pass < 4; ++pass) {
         int row = 0;
-        int top = kMargin;
+        int top = spacing_.margin;
         while (row < count && top + heightOf(row) <= value) {
-            top += heightOf(row) + kSpacing;
+            top += heightOf(row) + spacing_.between;
             ++row;
         }
         first = row;
@@ -129,7 +161,7 @@ void LazyCardColumn::layoutOnce() {
                     value += height - old;
                 }
             }
-            top += heightOf(row) + kSpacing;
+            top += heightOf(row) + spacing_.between;
             ++row;
         }
         last = row - 1;
@@ -155,7 +187,7 @@ void LazyCardColumn::layoutOnce() {
             for (int r = 0; r < count; ++r) {
                 total += heightOf(r);
             }
-            total += 2 * kMargin + (count - 1) * kSpacing;
+            total += 2 * spacing_.margin + (count - 1) * spacing_.between;
         }
         const int maximum = std::max(0, total - viewHeight);
         bar->setRange(0, maximum);
@@ -177,18 +209,15 @@ void LazyCardColumn::layoutOnce() {
             ++it;
         }
     }
-    int top = kMargin;
-    for (int row = 0; row < first; ++row) {
-        top += heightOf(row) + kSpacing;
-    }
+    int top = topOf(first);
     for (int row = first; row <= last; ++row) {
         QWidget* card = cardAt(row);
         if (card == nullptr) {
             continue;
         }
-        card->setGeometry(kMargin, top - value, width, heightOf(row));
+        card->setGeometry(spacing_.margin, top - value, width, heightOf(row));
         card->show();
-        top += heightOf(row) + kSpacing;
+        top += heightOf(row) + spacing_.between;
     }
 }
 
