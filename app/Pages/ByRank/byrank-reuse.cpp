@@ -9,7 +9,7 @@
 namespace velmor {
 
 namespace {
-// A small margin around each card; a wheel notch moves a tenth of a card.
+// A small margin around each card; an arrow key scrolls 30 pixels, a wheel notch three steps.
 constexpr LazyCardColumn::Spacing kSpacing{.margin = 12, .between = 12, .scrollStep = 30};
 }  // namespace
 
