@@ -2,8 +2,9 @@
 
 #include <QColor>
 #include <QDebug>
-#include <QTimer>
 #include <QWindow>
+
+#include <memory>
 
 #include "../../screen_info/qt/qt_screen_info.h"
 
@@ -31,8 +32,11 @@ void QtWindowManager::ensureInitialized() {}
 
 void QtWindowManager::waitUntilReadyToShow(std::function<void()> ready) {
     // The window is ready once control is back in the event loop (the host has attached the
-    // view by then).
-    QTimer::singleShot(0, view_.data(), std::move(ready));
+    // view by then). Queued behind what is already posted and ahead of the engine's first
+    // frame, so the options reach the hidden window and the first frame is drawn at its size.
+    if (view_) {
+        QMetaObject::invokeMethod(view_.data(), std::move(ready), Qt::QueuedConnection);
+    }
 }
 
 void QtWindowManager::setTitleBarStyle(TitleBarStyle style) {
@@ -135,17 +139,40 @@ void QtWindowManager::setMaximumSize(Size size) {
     }
 }
 
+bool QtWindowManager::awaitsFirstReveal(QWidget* w) {
+    // Never shown or hidden so far: the host reveals it with the engine's first frame.
+    return !w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
 void QtWindowManager::show() {
-    if (QWidget* w = window()) {
-        w->show();
+    QWidget* w = window();
+    if (w == nullptr || awaitsFirstReveal(w)) {
+        // Showing it now would put the window on screen before its content is drawn.
+        return;
     }
+    w->show();
 }
 
 void QtWindowManager::focus() {
-    if (QWidget* w = window()) {
-        w->raise();
-        w->activateWindow();
+    QWidget* w = window();
+    if (w == nullptr) {
+        return;
     }
+    if (awaitsFirstReveal(w) && w->windowHandle() != nullptr) {
+        // Focus it as it appears.
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = QObject::connect(w->windowHandle(), &QWindow::visibleChanged, w,
+                                 [w, once](bool visible) {
+                                     if (visible) {
+                                         QObject::disconnect(*once);
+                                         w->raise();
+                                         w->activateWindow();
+                                     }
+                                 });
+        return;
+    }
+    w->raise();
+    w->activateWindow();
 }
 
 void QtWindowManager::close() {
