@@ -1,9 +1,11 @@
-// The floor any Qt Widgets program pays to put a window on screen: one frameless 1280 x 720
-// window, created hidden and shown once its first frame is drawn, the way the launcher does it
-// (the frame is rendered off screen while hidden, then the window is shown).
+// The floor any Qt Widgets program pays to put a window on screen: one frameless window,
+// created hidden and shown once its first frame is drawn, the way the launcher does it (the
+// frame is rendered off screen while hidden, then the window is shown).
 //
-//   minimal_window [--screenshot FILE]
+//   minimal_window [--size WIDTHxHEIGHT] [--screenshot FILE]
 //
+// --size         the window's size (default 1280x720, the size the hosts create their window
+//                at; the reviewer's first frame is drawn at its standard 1500x1000)
 // --screenshot FILE behaves as in the launcher: 500 ms after the first frame the window is
 // rendered into a PNG file and the program exits 0 (1 if the file cannot be written).
 
@@ -14,21 +16,34 @@
 
 namespace {
 
-QString screenshotPath(const QStringList& arguments) {
-    const qsizetype at = arguments.indexOf(QStringLiteral("--screenshot"));
+QString optionValue(const QStringList& arguments, const QString& option) {
+    const qsizetype at = arguments.indexOf(option);
     return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : QString();
+}
+
+QSize windowSize(const QStringList& arguments) {
+    const QStringList parts =
+        optionValue(arguments, QStringLiteral("--size")).split(QLatin1Char('x'));
+    if (parts.size() == 2) {
+        const QSize size(parts[0].toInt(), parts[1].toInt());
+        if (!size.isEmpty()) {
+            return size;
+        }
+    }
+    return {1280, 720};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    const QString screenshot = screenshotPath(QApplication::arguments());
+    const QString screenshot =
+        optionValue(QApplication::arguments(), QStringLiteral("--screenshot"));
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("minimal_window"));
     window.setWindowFlag(Qt::FramelessWindowHint);
-    window.resize(1280, 720);
+    window.resize(windowSize(QApplication::arguments()));
 
     QTimer::singleShot(0, &window, [&window, &screenshot] {
         (void)window.grab();  // the first frame, drawn while hidden
