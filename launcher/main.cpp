@@ -95,9 +95,6 @@ int main(int argc, char** argv) {
     window.resize(1280, 720);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    // The native window exists, hidden, before the engine starts (as the Windows host's does),
-    // so the window options reach a real window before the first frame.
-    (void)window.winId();
 
     VelmorEngineRef engine = VelmorEngineCreate(&properties);
     if (engine == nullptr) {

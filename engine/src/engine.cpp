@@ -151,7 +151,6 @@ VelmorViewControllerRef VelmorViewControllerCreate(int width, int height,
 
     auto* view = new velmor::EngineView();
     view->resize(width, height);
-    view->holdFrames();
     engine->viewState.widget = view;
 
     // The entry runs once control returns to the event loop, so that the host can register its
@@ -168,7 +167,7 @@ VelmorViewControllerRef VelmorViewControllerCreate(int width, int height,
             if (status != 0) {
                 qWarning() << "engine: the application's entry returned" << status;
             }
-            state->viewState.widget->releaseFrames();
+            state->viewState.widget->scheduleFrame();
         },
         Qt::QueuedConnection);
 

@@ -15,16 +15,11 @@ void EngineView::addNextFrameCallback(std::function<void()> callback) {
 }
 
 void EngineView::scheduleFrame() {
-    if (framePending_ || held_) {
+    if (framePending_) {
         return;
     }
     framePending_ = true;
     QMetaObject::invokeMethod(this, &EngineView::produceFrame, Qt::QueuedConnection);
-}
-
-void EngineView::releaseFrames() {
-    held_ = false;
-    scheduleFrame();
 }
 
 void EngineView::produceFrame() {
@@ -34,9 +29,8 @@ void EngineView::produceFrame() {
         return;
     }
     // Hidden: render off screen, which also warms layouts and glyph caches for the first
-    // visible frame. The whole window is rendered, so a size given to the hidden window has
-    // reached the view and the frame is drawn at the size it will be shown at.
-    (void)window()->grab();
+    // visible frame.
+    (void)grab();
     frameDrawn();
 }
 

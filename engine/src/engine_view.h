@@ -19,11 +19,6 @@ public:
     void addNextFrameCallback(std::function<void()> callback);
     // Makes a frame pending if none is.
     void scheduleFrame();
-    // Until released, frames asked for wait: the application has not started yet. Releasing
-    // schedules the first frame behind whatever the application's start has queued (the window
-    // options among them), so it is drawn once, at the window's final size.
-    void holdFrames() { held_ = true; }
-    void releaseFrames();
     int framesDrawn() const { return framesDrawn_; }
 
 protected:
@@ -34,7 +29,6 @@ private:
     void frameDrawn();
 
     bool framePending_ = false;
-    bool held_ = false;
     int framesDrawn_ = 0;
     std::vector<std::function<void()>> nextFrameCallbacks_;
 };

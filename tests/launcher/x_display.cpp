@@ -49,8 +49,8 @@ QString XDisplay::run(const QString& program, const QStringList& arguments, int 
 }
 
 QStringList XDisplay::visibleWindows(const QString& title) const {
-    const QString ids =
-        run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^" + title + "$"});
+    const QString ids = run(QStringLiteral("xdotool"),
+                            {"search", "--onlyvisible", "--name", "^" + title + "$"});
     return ids.split('\n', Qt::SkipEmptyParts);
 }
 

@@ -2,9 +2,8 @@
 
 #include <QColor>
 #include <QDebug>
+#include <QTimer>
 #include <QWindow>
-
-#include <memory>
 
 #include "../../screen_info/qt/qt_screen_info.h"
 
@@ -32,11 +31,8 @@ void QtWindowManager::ensureInitialized() {}
 
 void QtWindowManager::waitUntilReadyToShow(std::function<void()> ready) {
     // The window is ready once control is back in the event loop (the host has attached the
-    // view by then). Queued behind what is already posted and ahead of the engine's first
-    // frame, so the options reach the hidden window and the first frame is drawn at its size.
-    if (view_) {
-        QMetaObject::invokeMethod(view_.data(), std::move(ready), Qt::QueuedConnection);
-    }
+    // view by then).
+    QTimer::singleShot(0, view_.data(), std::move(ready));
 }
 
 void QtWindowManager::setTitleBarStyle(TitleBarStyle style) {
@@ -139,40 +135,17 @@ void QtWindowManager::setMaximumSize(Size size) {
     }
 }
 
-bool QtWindowManager::awaitsFirstReveal(QWidget* w) {
-    // Never shown or hidden so far: the host reveals it with the engine's first frame.
-    return !w->testAttribute(Qt::WA_WState_ExplicitShowHide);
-}
-
 void QtWindowManager::show() {
-    QWidget* w = window();
-    if (w == nullptr || awaitsFirstReveal(w)) {
-        // Showing it now would put the window on screen before its content is drawn.
-        return;
+    if (QWidget* w = window()) {
+        w->show();
     }
-    w->show();
 }
 
 void QtWindowManager::focus() {
-    QWidget* w = window();
-    if (w == nullptr) {
-        return;
+    if (QWidget* w = window()) {
+        w->raise();
+        w->activateWindow();
     }
-    if (awaitsFirstReveal(w) && w->windowHandle() != nullptr) {
-        // Focus it as it appears.
-        auto once = std::make_shared<QMetaObject::Connection>();
-        *once = QObject::connect(w->windowHandle(), &QWindow::visibleChanged, w,
-                                 [w, once](bool visible) {
-                                     if (visible) {
-                                         QObject::disconnect(*once);
-                                         w->raise();
-                                         w->activateWindow();
-                                     }
-                                 });
-        return;
-    }
-    w->raise();
-    w->activateWindow();
 }
 
 void QtWindowManager::close() {

@@ -1,7 +1,5 @@
 #pragma once
-// The window manager on Qt: acts on the top-level window that holds the engine's view. Until
-// the host has revealed the window with the engine's first frame, show() leaves it hidden and
-// focus() waits for it to appear, so the window never shows without its content.
+// The window manager on Qt: acts on the top-level window that holds the engine's view.
 
 #include <QPointer>
 #include <QWidget>
@@ -40,7 +38,6 @@ public:
 
 private:
     QWidget* window() const;
-    static bool awaitsFirstReveal(QWidget* w);
     void setFlag(Qt::WindowType flag, bool on);
 
     QPointer<QWidget> view_;
