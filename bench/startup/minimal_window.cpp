@@ -5,7 +5,7 @@
 //   minimal_window [--size WIDTHxHEIGHT] [--screenshot FILE]
 //
 // --size         the window's size (default 1280x720, the size the hosts create their window
-//                at; the reviewer's first frame is drawn at its standard 1500x1000)
+//                at and the reviewer draws its first frame at)
 // --screenshot FILE behaves as in the launcher: 500 ms after the first frame the window is
 // rendered into a PNG file and the program exits 0 (1 if the file cannot be written).
 
