@@ -2,7 +2,13 @@
 #include "main.h"
 #include "velmor/app_environment.h"
 
-extern "C" __attribute__((visibility("default"))) int velmor_app_main(
-    velmor::AppEnvironment* environment, int argc, const char** argv) {
+#ifdef _WIN32
+#define VELMOR_APP_EXPORT __declspec(dllexport)
+#else
+#define VELMOR_APP_EXPORT __attribute__((visibility("default")))
+#endif
+
+extern "C" VELMOR_APP_EXPORT int velmor_app_main(velmor::AppEnvironment* environment, int argc,
+                                                 const char** argv) {
     return velmor::appMain(*environment, argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "Pages/Reusable/image_assets.h"
 #include "Pages/VelmorCRP/bank_cache.h"
 #include "services/app_services.h"
+#include "services/product_names.h"
 #include "store/preferences_registry.h"
 #include "velmor/app_environment.h"
 #include "velmor/window_manager.h"
@@ -14,12 +15,8 @@ namespace velmor {
 
 AppRuntime::AppRuntime(AppEnvironment& environment, QObject* parent) : QObject(parent) {
     // The per-user folder of the preferences file follows these names.
-    QCoreApplication::setOrganizationName(QStringLiteral("Velmor"));
-#ifdef _WIN32
-    QCoreApplication::setApplicationName(QStringLiteral("velmor_windows"));
-#else
-    QCoreApplication::setApplicationName(QStringLiteral("velmor"));
-#endif
+    QCoreApplication::setOrganizationName(kOrganizationName);
+    QCoreApplication::setApplicationName(kApplicationName);
     registerDefaultPreferencesStore();
 
     AppServices& services = appServices();

@@ -2,10 +2,29 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+#include "services/product_names.h"
 
 namespace velmor {
 
 namespace {
+
+// Where the file was when the organization folder had its earlier name: the same place under a
+// sibling folder called kEarlierOrganizationName. Empty when `path` is not under the current
+// organization's folder.
+QString earlierFilePath(const QString& path) {
+    const QFileInfo file(path);
+    const QFileInfo applicationFolder(file.path());
+    const QFileInfo organizationFolder(applicationFolder.path());
+    if (organizationFolder.fileName() != kOrganizationName) {
+        return {};
+    }
+    return QDir::cleanPath(organizationFolder.path() + QLatin1Char('/') + kEarlierOrganizationName +
+                           QLatin1Char('/') + applicationFolder.fileName() + QLatin1Char('/') +
+                           file.fileName());
+}
 
 std::unique_ptr<PreferencesStore>& registeredStore() {
     static std::unique_ptr<PreferencesStore> store;
@@ -19,6 +38,9 @@ void registerDefaultPreferencesStore() {
     if (!path) {
         qWarning() << "preferences: no store registered:" << path.error().detail;
         return;
+    }
+    if (const QString earlier = earlierFilePath(*path); !earlier.isEmpty()) {
+        PreferencesStore::adoptEarlierFile(*path, earlier);
     }
     registerPreferencesStore(std::make_unique<PreferencesStore>(*path));
     if (auto* application = QCoreApplication::instance()) {

@@ -32,6 +32,21 @@ Expected<QString, LoadError> PreferencesStore::defaultFilePath() {
     return QDir(folder).filePath(kFileName);
 }
 
+bool PreferencesStore::adoptEarlierFile(const QString& filePath, const QString& earlierPath) {
+    if (QFileInfo::exists(filePath) || !QFileInfo(earlierPath).isFile()) {
+        return true;
+    }
+    if (!QDir().mkpath(QFileInfo(filePath).absolutePath())) {
+        qWarning() << "preferences: cannot create the folder of" << filePath;
+        return false;
+    }
+    if (!QFile::rename(earlierPath, filePath)) {
+        qWarning() << "preferences: cannot move" << earlierPath << "to" << filePath;
+        return false;
+    }
+    return true;
+}
+
 Expected<LoadOutcome, LoadError> PreferencesStore::load() {
     if (outcome_) {
         return *outcome_;

@@ -47,6 +47,11 @@ public:
     // The file in the per-user application data folder (QStandardPaths::AppDataLocation, which
     // follows the organization and application names the program sets and XDG_DATA_HOME).
     static Expected<QString, LoadError> defaultFilePath();
+    // Moves the file at `earlierPath` (where an earlier version kept it) to `filePath` when only
+    // the earlier one exists, so that a user's results follow a renamed folder. True when the
+    // file at `filePath` is the one to use (moved, or nothing to move); false, logged, when the
+    // move failed and the earlier file stays where it is.
+    static bool adoptEarlierFile(const QString& filePath, const QString& earlierPath);
 
     const QString& filePath() const { return filePath_; }
 

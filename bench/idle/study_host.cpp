@@ -21,6 +21,7 @@
 #include "navigation/mode_navigation.h"
 #include "navigation/navigator.h"
 #include "services/app_services.h"
+#include "services/product_names.h"
 #include "store/preferences_registry.h"
 #include "style/fonts.h"
 
@@ -63,8 +64,8 @@ long peakResidentKb() {
 
 StudyHost::StudyHost() {
     // As the application's runtime does: the per-user folder follows these names.
-    QCoreApplication::setOrganizationName(QStringLiteral("Velmor"));
-    QCoreApplication::setApplicationName(QStringLiteral("velmor"));
+    QCoreApplication::setOrganizationName(kOrganizationName);
+    QCoreApplication::setApplicationName(kApplicationName);
     registerDefaultPreferencesStore();
     registerApplicationFonts(QString::fromStdString(assets_.filePath("assets/fonts")));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLibrary>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cstdio>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "asset_bundle.h"
 #include "engine_view.h"
 #include "velmor/app_environment.h"
+#include "win32_embedding.h"
 
 namespace {
 
@@ -73,6 +75,8 @@ struct VelmorEngineState final : velmor::AppEnvironment {
     std::map<std::string, PublishedComponent> components;
     VelmorViewState viewState{nullptr};
     std::unique_ptr<QLibrary> appLibrary;
+    // Windows: the host's window as Qt knows it, once the view has been placed in it.
+    QWindow* hostWindow = nullptr;
 
     velmor::AssetBundle& assets() override { return *assetBundle; }
     void* component(std::string_view name) override {
@@ -84,6 +88,7 @@ struct VelmorEngineState final : velmor::AppEnvironment {
     ~VelmorEngineState() override {
         // The application's widgets go first, then the components they used.
         delete viewState.widget;
+        delete hostWindow;
         for (auto& [name, component] : components) {
             if (component.destroy != nullptr) {
                 component.destroy(component.object);
@@ -129,25 +134,26 @@ bool VelmorEngineDestroy(VelmorEngineRef engine) {
     return true;
 }
 
-VelmorViewControllerRef VelmorViewControllerCreate(int width, int height,
-                                                   VelmorEngineRef engineRef) {
-    std::unique_ptr<VelmorEngineState> engine(engineRef);
-    if (!engine) {
+VelmorViewControllerRef VelmorViewControllerCreate(int width, int height, VelmorEngineRef engine) {
+    if (engine == nullptr) {
         return nullptr;
     }
-    engine->appLibrary = std::make_unique<QLibrary>(engine->appLibraryPath);
-    if (!engine->appLibrary->load()) {
+    // The engine is taken over only once everything has succeeded: on a failure below it stays
+    // the caller's, who destroys it with VelmorEngineDestroy.
+    auto library = std::make_unique<QLibrary>(engine->appLibraryPath);
+    if (!library->load()) {
         qWarning() << "engine: cannot load" << engine->appLibraryPath << "-"
-                   << engine->appLibrary->errorString();
+                   << library->errorString();
         return nullptr;
     }
-    auto entry =
-        reinterpret_cast<VelmorAppEntry>(engine->appLibrary->resolve(engine->entryPoint.c_str()));
+    auto entry = reinterpret_cast<VelmorAppEntry>(library->resolve(engine->entryPoint.c_str()));
     if (entry == nullptr) {
         qWarning() << "engine: no entry" << engine->entryPoint.c_str() << "in"
                    << engine->appLibraryPath;
+        library->unload();
         return nullptr;
     }
+    engine->appLibrary = std::move(library);
 
     auto* view = new velmor::EngineView();
     view->resize(width, height);
@@ -155,7 +161,7 @@ VelmorViewControllerRef VelmorViewControllerCreate(int width, int height,
 
     // The entry runs once control returns to the event loop, so that the host can register its
     // components and attach the view first (the application looks them up at start).
-    VelmorEngineState* state = engine.get();
+    VelmorEngineState* state = engine;
     QMetaObject::invokeMethod(
         view,
         [state, entry] {
@@ -172,7 +178,7 @@ VelmorViewControllerRef VelmorViewControllerCreate(int width, int height,
         Qt::QueuedConnection);
 
     auto* controller = new VelmorViewControllerState();
-    controller->engine = std::move(engine);
+    controller->engine.reset(engine);
     return controller;
 }
 
@@ -199,9 +205,15 @@ VelmorViewRef VelmorViewControllerGetView(VelmorViewControllerRef controller) {
 }
 
 void VelmorViewControllerForceRedraw(VelmorViewControllerRef controller) {
-    if (controller != nullptr && controller->engine->viewState.widget != nullptr) {
-        controller->engine->viewState.widget->scheduleFrame();
+    if (controller == nullptr || controller->engine->viewState.widget == nullptr) {
+        return;
     }
+    VelmorEngineState& engine = *controller->engine;
+#ifdef _WIN32
+    // The host asks for a frame right after placing the view in its window.
+    engine.hostWindow = velmor::adoptHostWindow(engine.viewState.widget, engine.hostWindow);
+#endif
+    engine.viewState.widget->scheduleFrame();
 }
 
 void* VelmorViewGetNativeWindow(VelmorViewRef view) {

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace velmor {
 
@@ -24,12 +25,13 @@ void EngineView::scheduleFrame() {
 
 void EngineView::produceFrame() {
     framePending_ = false;
-    if (isVisible()) {
+    const QWindow* shownIn = window()->windowHandle();
+    if (isVisible() && shownIn != nullptr && shownIn->isExposed()) {
         repaint();  // paintEvent reports the frame
         return;
     }
-    // Hidden: render off screen, which also warms layouts and glyph caches for the first
-    // visible frame.
+    // Not on screen (hidden, or in a window that is not shown yet): render off screen, which
+    // also warms layouts and glyph caches for the first visible frame.
     (void)grab();
     frameDrawn();
 }

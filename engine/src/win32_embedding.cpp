@@ -1,11 +1,40 @@
-// Windows-only operations of the engine's C API.
+// Windows-only operations of the engine's C API, and the view inside the host's window.
 #ifdef _WIN32
+#include "win32_embedding.h"
+
 #include <shellscalingapi.h>
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
+#include <QWindow>
 
 #include "velmor/engine.h"
+
+namespace velmor {
+
+QWindow* adoptHostWindow(QWidget* view, QWindow* hostWindow) {
+    const auto own = reinterpret_cast<HWND>(view->winId());
+    const HWND parent = GetAncestor(own, GA_PARENT);
+    if (parent == nullptr || parent == GetDesktopWindow()) {
+        return hostWindow;  // not placed yet
+    }
+    if (hostWindow != nullptr && reinterpret_cast<HWND>(hostWindow->winId()) == parent) {
+        return hostWindow;  // already a child of this window
+    }
+    delete hostWindow;
+    hostWindow = QWindow::fromWinId(reinterpret_cast<WId>(parent));
+    view->windowHandle()->setParent(hostWindow);
+    view->show();
+    // Fit the client area in native pixels; Qt takes the new geometry from the window's own
+    // size messages.
+    RECT client{};
+    GetClientRect(parent, &client);
+    MoveWindow(own, 0, 0, client.right - client.left, client.bottom - client.top, TRUE);
+    return hostWindow;
+}
+
+}  // namespace velmor
 
 extern "C" {
 

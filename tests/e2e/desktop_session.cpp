@@ -250,7 +250,7 @@ QImage DesktopSession::windowPicture(const QString& window) const {
 
 QString DesktopSession::resultsFile() const {
     // The organisation and application names the program gives itself.
-    return scratchPath(QStringLiteral("data/Velmor/velmor/velmor_preferences.json"));
+    return scratchPath(QStringLiteral("data/Velmor Philippines/velmor/velmor_preferences.json"));
 }
 
 QString DesktopSession::scratchPath(const QString& name) const {

@@ -222,7 +222,7 @@ TEST_F(PreferencesStoreTest, TheDefaultFileFollowsXdgDataHomeAndTheApplicationNa
     const QString savedOrganization = QCoreApplication::organizationName();
     const QString savedApplication = QCoreApplication::applicationName();
     qputenv("XDG_DATA_HOME", path("data").toUtf8());
-    QCoreApplication::setOrganizationName("velmor");
+    QCoreApplication::setOrganizationName("Velmor Philippines");
     QCoreApplication::setApplicationName("velmor");
 
     const auto file = PreferencesStore::defaultFilePath();
@@ -232,7 +232,7 @@ TEST_F(PreferencesStoreTest, TheDefaultFileFollowsXdgDataHomeAndTheApplicationNa
     QCoreApplication::setApplicationName(savedApplication);
 
     ASSERT_TRUE(file.has_value());
-    EXPECT_EQ(*file, path("data/velmor/velmor/velmor_preferences.json"));
+    EXPECT_EQ(*file, path("data/Velmor Philippines/velmor/velmor_preferences.json"));
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ velmor_add_windows_test(velmor_host_tests
     ${windows_tests_dir}/system_theme_test.cpp
     ${windows_tests_dir}/win32_window_test.cpp
     ${windows_tests_dir}/window_manager_test.cpp
-  LIBS velmor_host_core velmor_engine_standin comctl32)
+  LIBS velmor_host_core velmor_screen_info_win32 velmor_window_manager_win32 velmor_engine_standin
+       comctl32)
 
 # The built program, started as its own process.
 velmor_add_windows_test(velmor_program_tests
@@ -59,3 +60,71 @@ add_test(NAME Program.OutputReachesStartingShell
   COMMAND sh ${windows_tests_dir}/output_reaches_shell.sh $<TARGET_FILE:velmor_windows>
           ${CMAKE_CURRENT_BINARY_DIR}/output_reaches_shell)
 set_tests_properties(Program.OutputReachesStartingShell PROPERTIES RESOURCE_LOCK velmor_windows_session)
+
+# --- The real program (with Qt for Windows) ------------------------------------------------------
+if(TARGET velmor_engine_qt)
+  # The test programs sit in real-tests/ beside a copy of the program folder, so that the real
+  # host code started in the test finds the engine, Qt and data\ as the program does.
+  set(real_tests_dir ${CMAKE_BINARY_DIR}/real-tests)
+  set(real_program_dir ${windows_tests_dir}/real_program)
+  set(real_tests_stamp ${CMAKE_BINARY_DIR}/real-tests.stamp)
+  add_custom_command(OUTPUT ${real_tests_stamp}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${VELMOR_DIST_DIR} ${real_tests_dir}
+    # A program folder whose application file is not a DLL.
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/damaged-dist
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${VELMOR_DIST_DIR} ${CMAKE_BINARY_DIR}/damaged-dist
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/damaged-dist/data/${VELMOR_ASSETS_FOLDER}
+    COMMAND ${CMAKE_COMMAND} -E copy ${real_program_dir}/not_a_library.txt
+            ${CMAKE_BINARY_DIR}/damaged-dist/data/app.so
+    COMMAND ${CMAKE_COMMAND} -E touch ${real_tests_stamp}
+    DEPENDS ${layout_stamp} ${assets_stamp} velmor_windows_dist app velmor_engine_qt
+            velmor_windows_dist_screen_info velmor_windows_dist_window_manager
+            ${real_program_dir}/not_a_library.txt
+    COMMENT "Copying the program folder beside the real program's tests")
+  add_custom_target(velmor_real_tests_layout ALL DEPENDS ${real_tests_stamp})
+
+  function(velmor_add_real_program_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES} $<TARGET_OBJECTS:velmor_test_manifest>)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} velmor_windows_test_support
+                          GTest::gtest_main velmor_warnings)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${real_tests_dir})
+    add_dependencies(${name} velmor_real_tests_layout)
+  endfunction()
+
+  # In process: the host's window with the real engine and application.
+  velmor_add_real_program_test(velmor_real_program_tests
+    SOURCES ${real_program_dir}/real_program_test.cpp ${real_program_dir}/real_program_session.cpp
+    LIBS velmor_host_core velmor_windows_dist_screen_info velmor_windows_dist_window_manager
+         velmor_engine_qt Qt6::Widgets)
+  target_compile_definitions(velmor_real_program_tests PRIVATE
+    VELMOR_ARTIFACTS_DIR="Z:${CMAKE_BINARY_DIR}/artifacts")
+  # One test a process (each starts and ends Qt), in order: the restart needs the saved result.
+  foreach(test IN ITEMS OpensScaledAndShowsTheMenuPageAsItsFirstFrame
+                        MockExaminationByMouseAndKeyboardIsSavedAndShown
+                        TheSavedResultIsShownAfterARestart)
+    add_test(NAME RealProgram.${test}
+             COMMAND ${windows_tests_dir}/wine_run.sh $<TARGET_FILE:velmor_real_program_tests>
+                     --gtest_filter=RealProgram.${test})
+    set_tests_properties(RealProgram.${test} PROPERTIES RESOURCE_LOCK velmor_windows_session)
+  endforeach()
+  set_tests_properties(RealProgram.MockExaminationByMouseAndKeyboardIsSavedAndShown
+                       PROPERTIES FIXTURES_SETUP velmor_saved_result)
+  set_tests_properties(RealProgram.TheSavedResultIsShownAfterARestart
+                       PROPERTIES FIXTURES_REQUIRED velmor_saved_result)
+
+  # The floor of start-up for the performance report (scripts/measure): a minimal window built
+  # with the same Qt for Windows, beside the same Qt DLLs.
+  add_executable(velmor_minimal_window_windows WIN32 ${PROJECT_SOURCE_DIR}/bench/startup/minimal_window.cpp)
+  target_link_libraries(velmor_minimal_window_windows PRIVATE Qt6::Widgets velmor_warnings)
+  set_target_properties(velmor_minimal_window_windows PROPERTIES OUTPUT_NAME minimal_window
+                        RUNTIME_OUTPUT_DIRECTORY ${real_tests_dir})
+
+  # The laid-out program folder, started as its own process.
+  velmor_add_real_program_test(velmor_program_folder_tests
+    SOURCES ${real_program_dir}/program_folder_test.cpp ${real_program_dir}/installer_test.cpp
+    LIBS psapi shell32 ole32 advapi32)
+  add_dependencies(velmor_program_folder_tests velmor_windows_packages)
+  gtest_discover_tests(velmor_program_folder_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+    PROPERTIES RESOURCE_LOCK velmor_windows_session)
+endif()

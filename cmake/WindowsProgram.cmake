@@ -1,0 +1,106 @@
+# The real Windows program, built with Qt for Windows (VELMOR_QT_WINDOWS_PREFIX), laid out in
+# dist/ exactly as it ships:
+#
+#   velmor_windows.exe  velmor_engine.dll  velmor_screen_info.dll  velmor_window_manager.dll
+#   Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Concurrent.dll
+#   libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll
+#   platforms/qwindows.dll  styles/qwindowsvistastyle.dll
+#   data/app.so                      the application (a DLL under that name)
+#   data/app_assets/assets/...       banks, images, fonts (from a Linux build's generated assets)
+#   licenses/...                     the licence texts of what ships
+set(VELMOR_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
+set(VELMOR_ASSETS_FOLDER app_assets)
+
+# Qt's host tools (moc) are the Linux ones of the same version.
+set(QT_HOST_PATH /usr CACHE PATH "Host Qt for the cross build's tools")
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "Host Qt's CMake packages")
+list(APPEND CMAKE_FIND_ROOT_PATH ${VELMOR_QT_WINDOWS_PREFIX})
+set(Qt6_DIR ${VELMOR_QT_WINDOWS_PREFIX}/lib/cmake/Qt6)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Concurrent)
+set(CMAKE_AUTOMOC ON)
+
+# simdjson is compiled from its source (Debian ships no Windows build of it).
+if(NOT EXISTS ${VELMOR_SIMDJSON_SOURCE_DIR}/singleheader/simdjson.cpp)
+  message(FATAL_ERROR "VELMOR_SIMDJSON_SOURCE_DIR must name a simdjson source tree "
+                      "(scripts/test-windows fetches Debian's)")
+endif()
+add_library(velmor_simdjson STATIC ${VELMOR_SIMDJSON_SOURCE_DIR}/singleheader/simdjson.cpp)
+target_include_directories(velmor_simdjson SYSTEM PUBLIC ${VELMOR_SIMDJSON_SOURCE_DIR}/singleheader)
+add_library(simdjson::simdjson ALIAS velmor_simdjson)
+
+# --- The engine: velmor_engine.dll ------------------------------------------------------------
+file(GLOB engine_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/src/*.cpp)
+add_library(velmor_engine_qt SHARED ${engine_sources})
+set_target_properties(velmor_engine_qt PROPERTIES OUTPUT_NAME velmor_engine PREFIX ""
+                      RUNTIME_OUTPUT_DIRECTORY ${VELMOR_DIST_DIR})
+target_compile_definitions(velmor_engine_qt PRIVATE VELMOR_ENGINE_IMPLEMENTATION)
+target_link_libraries(velmor_engine_qt PUBLIC velmor_engine_api
+                      PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets shcore user32 velmor_warnings)
+
+# --- The application: data/app.so ---------------------------------------------------------------
+add_subdirectory(${PROJECT_SOURCE_DIR}/app ${CMAKE_BINARY_DIR}/app)
+
+# --- The host and the components, linked against the Qt engine ----------------------------------
+velmor_windows_program(velmor_windows_dist ENGINE velmor_engine_qt DIR ${VELMOR_DIST_DIR})
+
+# --- What the program loads besides its own files ------------------------------------------------
+set(qt_bin ${VELMOR_QT_WINDOWS_PREFIX}/bin)
+set(qt_plugins ${VELMOR_QT_WINDOWS_PREFIX}/plugins)
+set(VELMOR_WINDOWS_SHIPPED_DLLS
+  ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll ${qt_bin}/Qt6Concurrent.dll
+  ${VELMOR_MINGW_RUNTIME_DLLS})
+set(VELMOR_WINDOWS_SHIPPED_PLUGINS
+  platforms/qwindows.dll
+  styles/qwindowsvistastyle.dll)
+
+set(layout_stamp ${CMAKE_BINARY_DIR}/dist-layout.stamp)
+set(layout_commands
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VELMOR_WINDOWS_SHIPPED_DLLS} ${VELMOR_DIST_DIR})
+set(plugin_sources)
+foreach(plugin IN LISTS VELMOR_WINDOWS_SHIPPED_PLUGINS)
+  get_filename_component(plugin_dir ${plugin} DIRECTORY)
+  list(APPEND layout_commands
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VELMOR_DIST_DIR}/${plugin_dir}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_plugins}/${plugin} ${VELMOR_DIST_DIR}/${plugin_dir})
+  list(APPEND plugin_sources ${qt_plugins}/${plugin})
+endforeach()
+
+# The licence texts: Qt under the LGPL with where its source came from, the fonts under the OFL
+# and Apache-2.0, the compiler runtime under the GCC runtime library exception.
+set(licenses_dir ${VELMOR_DIST_DIR}/licenses)
+list(APPEND layout_commands
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${licenses_dir}
+  COMMAND ${CMAKE_COMMAND} -DQT_PREFIX=${VELMOR_QT_WINDOWS_PREFIX} -DOUT=${licenses_dir}
+          -DPACKAGING=${PROJECT_SOURCE_DIR}/packaging -DSIMDJSON_DIR=${VELMOR_SIMDJSON_SOURCE_DIR}
+          -DMINGW_RUNTIME=ON -P ${PROJECT_SOURCE_DIR}/packaging/write_licenses.cmake)
+
+add_custom_command(OUTPUT ${layout_stamp}
+  ${layout_commands}
+  COMMAND ${CMAKE_COMMAND} -E touch ${layout_stamp}
+  DEPENDS ${VELMOR_WINDOWS_SHIPPED_DLLS} ${plugin_sources}
+          ${PROJECT_SOURCE_DIR}/packaging/write_licenses.cmake
+  COMMENT "Laying out the Windows program folder"
+  VERBATIM)
+
+# The assets: the banks, images and fonts a Linux build generated (the generators are Linux
+# programs), copied whenever one of them changes.
+if(NOT IS_DIRECTORY "${VELMOR_WINDOWS_ASSETS_DIR}/assets")
+  message(FATAL_ERROR "VELMOR_WINDOWS_ASSETS_DIR must name the generated assets folder of a Linux "
+                      "build (build/default/dist/data/app_assets); build the default preset first")
+endif()
+file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${VELMOR_WINDOWS_ASSETS_DIR}/*)
+set(assets_stamp ${CMAKE_BINARY_DIR}/dist-assets.stamp)
+add_custom_command(OUTPUT ${assets_stamp}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${VELMOR_DIST_DIR}/data/${VELMOR_ASSETS_FOLDER}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${VELMOR_WINDOWS_ASSETS_DIR}
+          ${VELMOR_DIST_DIR}/data/${VELMOR_ASSETS_FOLDER}
+  COMMAND ${CMAKE_COMMAND} -E touch ${assets_stamp}
+  DEPENDS ${asset_files}
+  COMMENT "Copying the assets into the Windows program folder"
+  VERBATIM)
+
+add_custom_target(velmor_windows_layout ALL DEPENDS ${layout_stamp} ${assets_stamp})
+add_custom_target(velmor_windows_program ALL)
+add_dependencies(velmor_windows_program velmor_windows_layout velmor_windows_dist app velmor_engine_qt)
+
+include(${PROJECT_SOURCE_DIR}/packaging/windows/windows_packages.cmake)

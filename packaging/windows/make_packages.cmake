@@ -1,0 +1,83 @@
+# Makes the Windows packages from the laid-out program folder (cmake -P):
+#   <OUT>/velmor_windows-<version>.zip         the program folder as "Velmor Reviewer/..."
+#   <OUT>/velmor_windows-<version>-setup.exe   the NSIS installer
+# Variables: DIST (program folder), OUT, WORK (scratch folder), NSI_TEMPLATE, ICON, RC (the host's
+# resource script, whose version and company the packages carry), MAKENSIS.
+cmake_minimum_required(VERSION 3.25)
+
+file(READ ${RC} rc_text)
+string(REGEX MATCH "VALUE \"ProductVersion\", \"([0-9]+\\.[0-9]+\\.[0-9]+)\"" _ "${rc_text}")
+set(VELMOR_VERSION ${CMAKE_MATCH_1})
+string(REGEX MATCH "VALUE \"CompanyName\", \"([^\"]+)\"" _ "${rc_text}")
+set(VELMOR_COMPANY ${CMAKE_MATCH_1})
+if(NOT VELMOR_VERSION OR NOT VELMOR_COMPANY)
+  message(FATAL_ERROR "no ProductVersion or CompanyName in ${RC}")
+endif()
+if(NOT EXISTS ${DIST}/velmor_windows.exe OR NOT EXISTS ${DIST}/data/app.so)
+  message(FATAL_ERROR "${DIST} is not a laid-out program folder")
+endif()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK} ${OUT})
+
+# Install and uninstall lists: every file of the program folder, folders removed deepest first.
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${DIST} ${DIST}/*)
+list(SORT files)
+set(install_lines "")
+set(uninstall_lines "")
+set(folders "")
+foreach(file IN LISTS files)
+  get_filename_component(folder ${file} DIRECTORY)
+  string(REPLACE "/" "\\" windows_file "${file}")
+  string(REPLACE "/" "\\" windows_folder "${folder}")
+  if(folder)
+    string(APPEND install_lines "SetOutPath \"$INSTDIR\\${windows_folder}\"\n")
+    list(APPEND folders ${folder})
+  else()
+    string(APPEND install_lines "SetOutPath \"$INSTDIR\"\n")
+  endif()
+  string(APPEND install_lines "File \"${DIST}/${file}\"\n")
+  string(APPEND uninstall_lines "Delete \"$INSTDIR\\${windows_file}\"\n")
+endforeach()
+# Every ancestor folder too, then deepest first.
+set(all_folders "")
+foreach(folder IN LISTS folders)
+  while(folder)
+    list(APPEND all_folders ${folder})
+    get_filename_component(folder ${folder} DIRECTORY)
+  endwhile()
+endforeach()
+list(REMOVE_DUPLICATES all_folders)
+list(SORT all_folders ORDER DESCENDING)
+foreach(folder IN LISTS all_folders)
+  string(REPLACE "/" "\\" windows_folder "${folder}")
+  string(APPEND uninstall_lines "RMDir \"$INSTDIR\\${windows_folder}\"\n")
+endforeach()
+string(APPEND install_lines "SetOutPath \"$INSTDIR\"\n")
+set(VELMOR_FILES_NSH ${WORK}/files.nsh)
+set(VELMOR_UNINSTALL_NSH ${WORK}/uninstall.nsh)
+file(WRITE ${VELMOR_FILES_NSH} "${install_lines}")
+file(WRITE ${VELMOR_UNINSTALL_NSH} "${uninstall_lines}")
+
+set(VELMOR_INSTALLER ${OUT}/velmor_windows-${VELMOR_VERSION}-setup.exe)
+set(VELMOR_ICON ${ICON})
+configure_file(${NSI_TEMPLATE} ${WORK}/velmor.nsi @ONLY)
+execute_process(COMMAND ${MAKENSIS} -V2 -WX ${WORK}/velmor.nsi
+                RESULT_VARIABLE nsis_result OUTPUT_VARIABLE nsis_output ERROR_VARIABLE nsis_output)
+if(NOT nsis_result EQUAL 0)
+  message(FATAL_ERROR "makensis failed:\n${nsis_output}")
+endif()
+
+# The zip: the program folder under the product's name.
+set(zip_root "${WORK}/zip")
+file(MAKE_DIRECTORY "${zip_root}")
+file(COPY ${DIST}/ DESTINATION "${zip_root}/Velmor Reviewer")
+set(zip ${OUT}/velmor_windows-${VELMOR_VERSION}.zip)
+file(REMOVE ${zip})
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip "Velmor Reviewer"
+                WORKING_DIRECTORY "${zip_root}" RESULT_VARIABLE zip_result)
+if(NOT zip_result EQUAL 0)
+  message(FATAL_ERROR "could not write ${zip}")
+endif()
+file(REMOVE_RECURSE "${zip_root}")
+message(STATUS "Windows packages: ${VELMOR_INSTALLER}, ${zip}")

@@ -1,0 +1,136 @@
+// The Windows installer, used as a user (or an administrator's script) uses it: a silent install
+// for the current user without administrator rights puts a program that starts and shows its
+// first frame, with a Start-menu shortcut and an entry under "Apps"; the silent uninstall removes
+// all of that and leaves the user's results in place.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <shlobj.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "test_support.h"
+
+namespace velmor {
+namespace {
+
+using testing::HostWindows;
+using testing::Process;
+
+namespace fs = std::filesystem;
+
+constexpr wchar_t kUninstallKey[] =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\VelmorReviewer";
+
+fs::path KnownFolder(REFKNOWNFOLDERID id) {
+    PWSTR path = nullptr;
+    if (FAILED(SHGetKnownFolderPath(id, 0, nullptr, &path))) {
+        return {};
+    }
+    fs::path result(path);
+    CoTaskMemFree(path);
+    return result;
+}
+
+fs::path Installer() {
+    const fs::path packages = fs::path(testing::BinaryFolder()) / L".." / L"packages";
+    for (const auto& entry : fs::directory_iterator(packages)) {
+        if (entry.path().filename().wstring().ends_with(L"-setup.exe")) {
+            return entry.path();
+        }
+    }
+    return {};
+}
+
+std::wstring RegistryText(const wchar_t* name) {
+    wchar_t value[512];
+    DWORD size = sizeof(value);
+    if (RegGetValueW(HKEY_CURRENT_USER, kUninstallKey, name, RRF_RT_REG_SZ, nullptr, value,
+                     &size) != ERROR_SUCCESS) {
+        return {};
+    }
+    return value;
+}
+
+bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    while (!done()) {
+        if (GetTickCount64() >= deadline) {
+            return done();
+        }
+        Sleep(100);
+    }
+    return true;
+}
+
+TEST(Installer, SilentInstallStartsAndSilentUninstallRemovesItButKeepsResults) {
+    const fs::path installer = Installer();
+    ASSERT_FALSE(installer.empty()) << "no installer was built";
+    const fs::path folder = KnownFolder(FOLDERID_LocalAppData) / L"Programs" / L"Velmor Reviewer";
+    const fs::path shortcut = KnownFolder(FOLDERID_Programs) / L"Velmor Reviewer.lnk";
+    const fs::path results =
+        KnownFolder(FOLDERID_RoamingAppData) / L"Velmor Philippines" / L"velmor_windows";
+
+    {
+        Process install(L"\"" + installer.wstring() + L"\" /S");
+        DWORD exitCode = 12345;
+        ASSERT_TRUE(install.WaitForExit(120000, &exitCode)) << "the installer did not end";
+        ASSERT_EQ(exitCode, 0u);
+    }
+    for (const wchar_t* file :
+         {L"velmor_windows.exe", L"velmor_engine.dll", L"Qt6Core.dll", L"platforms\\qwindows.dll",
+          L"data\\app.so", L"uninstall.exe", L"licenses\\qt\\LGPL-3.0-only.txt"}) {
+        EXPECT_TRUE(fs::exists(folder / file)) << fs::path(file).string();
+    }
+    EXPECT_TRUE(fs::exists(shortcut)) << "no Start-menu shortcut";
+    EXPECT_EQ(RegistryText(L"DisplayName"), L"Velmor Reviewer");
+    EXPECT_EQ(RegistryText(L"DisplayVersion"), L"0.1.0");
+    EXPECT_EQ(RegistryText(L"Publisher"), L"Velmor Philippines");
+
+    // The installed program starts and shows its first frame.
+    {
+        Process program(L"\"" + (folder / L"velmor_windows.exe").wstring() + L"\"");
+        HWND window = nullptr;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                for (HWND candidate : HostWindows()) {
+                    if (IsWindowVisible(candidate)) {
+                        window = candidate;
+                    }
+                }
+                return window != nullptr;
+            },
+            30000))
+            << "the installed program never showed its window";
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        DWORD exitCode = 12345;
+        ASSERT_TRUE(program.WaitForExit(30000, &exitCode));
+        EXPECT_EQ(exitCode, 0u);
+    }
+
+    // A result of the user's, which the uninstaller must leave alone.
+    fs::create_directories(results);
+    const fs::path keep = results / L"velmor_preferences.json";
+    if (!fs::exists(keep)) {
+        std::ofstream(keep) << R"({"velmor..deckmanc2":"80.00"})";
+    }
+
+    {
+        // The uninstaller copies itself away and removes the folder from there.
+        Process uninstall(L"\"" + (folder / L"uninstall.exe").wstring() + L"\" /S");
+        DWORD exitCode = 12345;
+        ASSERT_TRUE(uninstall.WaitForExit(60000, &exitCode));
+        EXPECT_EQ(exitCode, 0u);
+    }
+    EXPECT_TRUE(WaitUntil([&] { return !fs::exists(folder); }, 60000))
+        << "the program folder is still there";
+    EXPECT_FALSE(fs::exists(shortcut));
+    EXPECT_TRUE(RegistryText(L"DisplayName").empty());
+    EXPECT_TRUE(fs::exists(keep)) << "the uninstaller removed the user's results";
+}
+
+}  // namespace
+}  // namespace velmor

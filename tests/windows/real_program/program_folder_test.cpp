@@ -1,0 +1,135 @@
+// The laid-out Windows program folder, started as a user starts it: velmor_windows.exe with the
+// Qt engine and the application. One instance at a time, exit codes, a damaged application file,
+// and a folder that holds exactly the DLLs and plugins the program loads.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <psapi.h>
+
+#include <algorithm>
+#include <cwctype>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "test_support.h"
+
+namespace velmor {
+namespace {
+
+using testing::HostWindows;
+using testing::Process;
+
+namespace fs = std::filesystem;
+
+// The program folder and a copy of it whose data\app.so is not a DLL (laid out by the build).
+std::wstring ProgramFolder() {
+    return testing::BinaryFolder() + L"\\..\\dist";
+}
+std::wstring DamagedFolder() {
+    return testing::BinaryFolder() + L"\\..\\damaged-dist";
+}
+std::wstring Program(const std::wstring& folder) {
+    return L"\"" + folder + L"\\velmor_windows.exe\"";
+}
+
+HWND WaitForShownWindow(DWORD timeoutMs = 30000) {
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    while (GetTickCount64() < deadline) {
+        for (HWND window : HostWindows()) {
+            if (IsWindowVisible(window)) {
+                return window;
+            }
+        }
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+DWORD CloseAndWait(Process& process, HWND window) {
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    DWORD exitCode = 12345;
+    EXPECT_TRUE(process.WaitForExit(30000, &exitCode)) << "the program did not end";
+    return exitCode;
+}
+
+std::wstring Lower(std::wstring text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+    return text;
+}
+
+TEST(ProgramFolder, SecondStartBringsTheFirstWindowForwardAndEndsWith1) {
+    Process first(Program(ProgramFolder()));
+    const HWND window = WaitForShownWindow();
+    ASSERT_NE(window, nullptr) << "the program never showed its window";
+    ShowWindow(window, SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(window));
+
+    Process second(Program(ProgramFolder()));
+    DWORD exitCode = 12345;
+    ASSERT_TRUE(second.WaitForExit(30000, &exitCode));
+    EXPECT_EQ(exitCode, 1u);
+    EXPECT_FALSE(IsIconic(window));
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(GetForegroundWindow(), window);
+    EXPECT_EQ(HostWindows().size(), 1u);
+
+    EXPECT_EQ(CloseAndWait(first, window), 0u);
+    EXPECT_TRUE(HostWindows().empty());
+}
+
+TEST(ProgramFolder, ADamagedApplicationFileEndsWith1WithoutACrash) {
+    ASSERT_TRUE(fs::exists(DamagedFolder() + L"\\data\\app.so"));
+    Process program(Program(DamagedFolder()));
+    DWORD exitCode = 12345;
+    ASSERT_TRUE(program.WaitForExit(30000, &exitCode)) << "the program did not end";
+    // 1, not an exception code such as 0xC0000005 or 0xC0000374 (heap corruption).
+    EXPECT_EQ(exitCode, 1u);
+    EXPECT_TRUE(HostWindows().empty());
+}
+
+TEST(ProgramFolder, HoldsExactlyTheLibrariesTheProgramLoads) {
+    Process program(Program(ProgramFolder()));
+    const HWND window = WaitForShownWindow();
+    ASSERT_NE(window, nullptr);
+    // The examination's screens load nothing more; the menu page has loaded the style, the
+    // platform plugin and the application by now.
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+    ASSERT_NE(process, nullptr);
+    HMODULE modules[512];
+    DWORD bytes = 0;
+    ASSERT_TRUE(EnumProcessModules(process, modules, sizeof(modules), &bytes));
+
+    const std::wstring folder = Lower(fs::weakly_canonical(ProgramFolder()).wstring()) + L"\\";
+    std::set<std::wstring> loaded;
+    for (DWORD i = 0; i < bytes / sizeof(HMODULE); ++i) {
+        wchar_t name[MAX_PATH];
+        if (GetModuleFileNameExW(process, modules[i], name, MAX_PATH) == 0) {
+            continue;
+        }
+        const std::wstring path = Lower(fs::weakly_canonical(name).wstring());
+        if (path.rfind(folder, 0) == 0) {
+            loaded.insert(path.substr(folder.size()));
+        }
+    }
+    CloseHandle(process);
+
+    std::set<std::wstring> shipped;
+    for (const auto& entry : fs::recursive_directory_iterator(ProgramFolder())) {
+        const std::wstring relative = Lower(fs::relative(entry.path(), ProgramFolder()).wstring());
+        if (entry.is_regular_file() &&
+            (entry.path().extension() == L".dll" || relative == L"data\\app.so" ||
+             relative == L"velmor_windows.exe")) {
+            shipped.insert(relative);
+        }
+    }
+    EXPECT_EQ(loaded, shipped);
+    EXPECT_EQ(CloseAndWait(program, window), 0u);
+}
+
+}  // namespace
+}  // namespace velmor
