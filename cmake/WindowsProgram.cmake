@@ -2,7 +2,7 @@
 # dist/ exactly as it ships:
 #
 #   velmor_windows.exe  velmor_engine.dll  velmor_screen_info.dll  velmor_window_manager.dll
-#   Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Concurrent.dll
+#   Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll   (QtConcurrent is header-only for what the app uses)
 #   libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll
 #   platforms/qwindows.dll  styles/qwindowsvistastyle.dll
 #   data/app.so                      the application (a DLL under that name)
@@ -32,7 +32,8 @@ add_library(simdjson::simdjson ALIAS velmor_simdjson)
 file(GLOB engine_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/src/*.cpp)
 add_library(velmor_engine_qt SHARED ${engine_sources})
 set_target_properties(velmor_engine_qt PROPERTIES OUTPUT_NAME velmor_engine PREFIX ""
-                      RUNTIME_OUTPUT_DIRECTORY ${VELMOR_DIST_DIR})
+                      RUNTIME_OUTPUT_DIRECTORY ${VELMOR_DIST_DIR}
+                      ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/qt)
 target_compile_definitions(velmor_engine_qt PRIVATE VELMOR_ENGINE_IMPLEMENTATION)
 target_link_libraries(velmor_engine_qt PUBLIC velmor_engine_api
                       PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets shcore user32 velmor_warnings)
@@ -47,7 +48,7 @@ velmor_windows_program(velmor_windows_dist ENGINE velmor_engine_qt DIR ${VELMOR_
 set(qt_bin ${VELMOR_QT_WINDOWS_PREFIX}/bin)
 set(qt_plugins ${VELMOR_QT_WINDOWS_PREFIX}/plugins)
 set(VELMOR_WINDOWS_SHIPPED_DLLS
-  ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll ${qt_bin}/Qt6Concurrent.dll
+  ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll
   ${VELMOR_MINGW_RUNTIME_DLLS})
 set(VELMOR_WINDOWS_SHIPPED_PLUGINS
   platforms/qwindows.dll

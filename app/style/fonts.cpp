@@ -1,5 +1,6 @@
 #include "style/fonts.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFontDatabase>
@@ -7,6 +8,20 @@
 #include "style/glyph_icon_engine.h"
 
 namespace velmor {
+
+namespace {
+
+#ifdef _WIN32
+// Qt's default family on Windows is the dialog font's stand-in name ("MS Shell Dlg"); where that
+// face is missing, the system draws any installed face in its place (under Wine, the first one
+// it lists). The texts name their faces instead: Windows' own UI font, else the face they have on
+// Linux.
+QStringList textFamilies() {
+    return {QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans")};
+}
+#endif
+
+}  // namespace
 
 void registerApplicationFonts(const QString& fontsFolder) {
     const QDir dir(fontsFolder);
@@ -26,6 +41,13 @@ void registerApplicationFonts(const QString& fontsFolder) {
     }
     QFont::insertSubstitution(QString::fromLatin1(kBebasFamily),
                               QString::fromLatin1(kShippedBebasFamily));
+#ifdef _WIN32
+    // The widgets that draw with the default font (and the per-class fonts Qt takes from the
+    // Windows theme, which QApplication's setter drops) get the same faces as textFont().
+    QFont text = QApplication::font();
+    text.setFamilies(textFamilies());
+    QApplication::setFont(text);
+#endif
 }
 
 QFont bebasFont(int pixelSize) {
@@ -42,6 +64,9 @@ QFont iconFont(int pixelSize) {
 
 QFont textFont(int pixelSize, bool bold) {
     QFont font;
+#ifdef _WIN32
+    font.setFamilies(textFamilies());
+#endif
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -156,6 +156,11 @@ VelmorViewControllerRef VelmorViewControllerCreate(int width, int height, Velmor
     engine->appLibrary = std::move(library);
 
     auto* view = new velmor::EngineView();
+#ifdef _WIN32
+    // Its native window goes into the host's window: no frame of its own, ever, so that Qt keeps
+    // no frame margins for it once it is a child there.
+    view->setWindowFlag(Qt::FramelessWindowHint);
+#endif
     view->resize(width, height);
     engine->viewState.widget = view;
 

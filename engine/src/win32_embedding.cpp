@@ -24,6 +24,9 @@ QWindow* adoptHostWindow(QWidget* view, QWindow* hostWindow) {
     }
     delete hostWindow;
     hostWindow = QWindow::fromWinId(reinterpret_cast<WId>(parent));
+    // Qt turns its window into a child (WS_CHILD instead of a captioned popup) only when it sees
+    // the parent change: hand the window back to the desktop first, then let Qt place it.
+    SetParent(own, nullptr);
     view->windowHandle()->setParent(hostWindow);
     view->show();
     // Fit the client area in native pixels; Qt takes the new geometry from the window's own
