@@ -138,6 +138,26 @@ TEST_F(ChoiceButtonsTest, ShowLoadingUntilTheBankIsDecodedThenTheirChoices) {
     EXPECT_EQ(after.text(), "wrong 3 d");
 }
 
+TEST_F(ChoiceButtonsTest, AnAmpersandInAChoiceIsShownAndMakesNoShortcut) {
+    std::string bank = makeBank(20);
+    for (std::size_t at = bank.find("wrong "); at != std::string::npos;
+         at = bank.find("wrong ", at + 8)) {
+        bank.replace(at, 6, "wrong &");
+    }
+    addBank(kPath, bank);
+    PracticeProgress.position = 3;
+    makeButtons<practice::ChoiceA, practice::ChoiceB, practice::ChoiceC, practice::ChoiceD>();
+    for (ChoiceButton* b : buttons) {
+        EXPECT_TRUE(b->shortcut().isEmpty()) << b->text().toStdString();
+    }
+    EXPECT_EQ(button(ChoiceLetter::B)->text(), "wrong &3 b");
+    // Alt with the character after the "&" picks nothing (a shortcut would click after a delay).
+    QApplication::setActiveWindow(column.get());
+    QTest::keyClick(column.get(), Qt::Key_3, Qt::AltModifier);
+    waitUntil([] { return false; }, 300);
+    EXPECT_EQ(PracticeChoice.selectedLetter, "H");
+}
+
 TEST_F(ChoiceButtonsTest, StayOnLoadingWhenTheBankFails) {
     addBank(kPath, "{\"not\": \"a bank\"}");
     makeButtons<practice::ChoiceA, practice::ChoiceB, practice::ChoiceC, practice::ChoiceD>();

@@ -121,6 +121,20 @@ TEST_F(MenuPageTest, SelectingAnItemMovesTheHighlightAndShowsOnlyThatPage) {
     EXPECT_TRUE(windowManager.calls.isEmpty());
 }
 
+TEST_F(MenuPageTest, PressingTheSelectedItemKeepsItsPageAsItIs) {
+    for (const int index : {MenuPage::Reviewer, MenuPage::MockResult, MenuPage::Guidelines}) {
+        SCOPED_TRACE(index);
+        QTest::mouseClick(page->sideMenu()->item(index), Qt::LeftButton);
+        QPointer<QWidget> shown = page->currentPage();
+        ASSERT_FALSE(shown.isNull());
+        QTest::mouseClick(page->sideMenu()->item(index), Qt::LeftButton);
+        waitUntil([] { return false; }, 100);  // deferred deletions would run here
+        EXPECT_FALSE(shown.isNull()) << "the page was made anew";
+        EXPECT_EQ(page->currentPage(), shown.data());
+        EXPECT_TRUE(page->sideMenu()->item(index)->isSelected());
+    }
+}
+
 TEST_F(MenuPageTest, WindowControlsAskTheWindowManager) {
     QTest::mouseClick(page->controlBar()->androidButton(), Qt::LeftButton);
     EXPECT_TRUE(windowManager.takeCalls().isEmpty());

@@ -83,6 +83,11 @@ MenuPage::MenuPage() {
 }
 
 void MenuPage::selectPage(int index) {
+    // Pressing the item already selected keeps its page as it is (the level screen where it was
+    // scrolled to, the report as it was read).
+    if (index == selectedIndex_ && currentPage_ != nullptr) {
+        return;
+    }
     sideMenu_->setSelectedIndex(index);
     selectedIndex_ = index;
     // Only the shown page exists: the old one is discarded, the new one made afresh.

@@ -48,6 +48,7 @@ QuestionCard::QuestionCard(const QString& title, const QString& counter, QWidget
     counter_ = new QLabel(counter, strip);
     counter_->setObjectName(QStringLiteral("cardCounter"));
     for (QLabel* label : {title_, counter_}) {
+        label->setTextFormat(Qt::PlainText);  // bank text as it stands, never as markup
         label->setFont(textFont(15, true));
         label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     }

@@ -1,6 +1,7 @@
 #include "Pages/VelmorCRP/choice_buttons.h"
 
 #include <QBoxLayout>
+#include <QKeySequence>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -93,6 +94,9 @@ QString ChoiceButton::currentText() const {
 
 void ChoiceButton::refresh() {
     setText(currentText());  // relayouts when the text changed
+    // setText makes an "&" in a choice an Alt shortcut that would pick this choice wherever it
+    // stands; choices are picked by their place on screen only.
+    setShortcut(QKeySequence());
     const Qt::CursorShape shape = showsChoice() ? Qt::PointingHandCursor : Qt::ArrowCursor;
     if (cursor().shape() != shape) {
         setCursor(shape);
