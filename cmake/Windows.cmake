@@ -137,12 +137,11 @@ function(velmor_windows_program prefix)
   target_link_libraries(${prefix}_window_manager PUBLIC velmor_components_api
                         PRIVATE velmor_win32_displays ${ARG_ENGINE} comctl32 dwmapi user32 gdi32)
   # Import libraries of the same names for each program: kept apart.
-  set_target_properties(${prefix}_screen_info PROPERTIES OUTPUT_NAME velmor_screen_info PREFIX ""
-                        RUNTIME_OUTPUT_DIRECTORY ${ARG_DIR}
-                        ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/${prefix})
-  set_target_properties(${prefix}_window_manager PROPERTIES OUTPUT_NAME velmor_window_manager
-                        PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${ARG_DIR}
-                        ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/${prefix})
+  foreach(component screen_info window_manager)
+    set_target_properties(${prefix}_${component} PROPERTIES OUTPUT_NAME velmor_${component} PREFIX ""
+                          RUNTIME_OUTPUT_DIRECTORY ${ARG_DIR}
+                          ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/${prefix})
+  endforeach()
 
   add_executable(${prefix} WIN32 ${host_dir}/entry.cpp $<TARGET_OBJECTS:velmor_windows_resources>)
   target_link_libraries(${prefix} PRIVATE velmor_host_core ${prefix}_screen_info

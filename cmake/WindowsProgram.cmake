@@ -9,7 +9,6 @@
 #   data/app_assets/assets/...       banks, images, fonts (from a Linux build's generated assets)
 #   licenses/...                     the licence texts of what ships
 set(VELMOR_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
-set(VELMOR_ASSETS_FOLDER app_assets)
 
 # Qt's host tools (moc) are the Linux ones of the same version.
 set(QT_HOST_PATH /usr CACHE PATH "Host Qt for the cross build's tools")
@@ -17,6 +16,7 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "Host Qt's
 list(APPEND CMAKE_FIND_ROOT_PATH ${VELMOR_QT_WINDOWS_PREFIX})
 set(Qt6_DIR ${VELMOR_QT_WINDOWS_PREFIX}/lib/cmake/Qt6)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Concurrent)
+# moc for the engine and the application only (the host and its tests have no Qt classes).
 set(CMAKE_AUTOMOC ON)
 
 # simdjson is compiled from its source (Debian ships no Windows build of it).
@@ -40,6 +40,8 @@ target_link_libraries(velmor_engine_qt PUBLIC velmor_engine_api
 
 # --- The application: data/app.so ---------------------------------------------------------------
 add_subdirectory(${PROJECT_SOURCE_DIR}/app ${CMAKE_BINARY_DIR}/app)
+
+set(CMAKE_AUTOMOC OFF)
 
 # --- The host and the components, linked against the Qt engine ----------------------------------
 velmor_windows_program(velmor_windows_dist ENGINE velmor_engine_qt DIR ${VELMOR_DIST_DIR})
@@ -103,5 +105,8 @@ add_custom_command(OUTPUT ${assets_stamp}
 add_custom_target(velmor_windows_layout ALL DEPENDS ${layout_stamp} ${assets_stamp})
 add_custom_target(velmor_windows_program ALL)
 add_dependencies(velmor_windows_program velmor_windows_layout velmor_windows_dist app velmor_engine_qt)
+# What a copy of the finished folder depends on (packages, the tests' copies).
+set(VELMOR_DIST_PARTS ${layout_stamp} ${assets_stamp} velmor_windows_dist app velmor_engine_qt
+    velmor_windows_dist_screen_info velmor_windows_dist_window_manager)
 
 include(${PROJECT_SOURCE_DIR}/packaging/windows/windows_packages.cmake)

@@ -11,9 +11,7 @@ add_custom_command(OUTPUT ${packages_stamp}
           -DMAKENSIS=${VELMOR_MAKENSIS}
           -P ${PROJECT_SOURCE_DIR}/packaging/windows/make_packages.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${packages_stamp}
-  DEPENDS ${layout_stamp} ${assets_stamp} velmor_windows_dist app velmor_engine_qt
-          velmor_windows_dist_screen_info velmor_windows_dist_window_manager
-          ${PROJECT_SOURCE_DIR}/packaging/windows/make_packages.cmake
+  DEPENDS ${VELMOR_DIST_PARTS} ${PROJECT_SOURCE_DIR}/packaging/windows/make_packages.cmake
           ${PROJECT_SOURCE_DIR}/packaging/windows/velmor.nsi.in
           ${PROJECT_SOURCE_DIR}/host/resources/velmor_windows.rc
   COMMENT "Making the Windows zip and installer"

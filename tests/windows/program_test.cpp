@@ -19,26 +19,13 @@ std::wstring Program() {
     return L"\"" + testing::BinaryFolder() + L"\\velmor_windows.exe\"";
 }
 
-// Waits for the running program's window to be shown (after its first frame).
-HWND WaitForShownWindow(DWORD timeoutMs = 10000) {
-    HWND shown = nullptr;
-    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-    while (shown == nullptr && GetTickCount64() < deadline) {
-        for (HWND window : HostWindows()) {
-            if (IsWindowVisible(window)) {
-                shown = window;
-            }
-        }
-        Sleep(20);
-    }
-    return shown;
+// The running program's window once it is shown (after its first frame).
+HWND WaitForShownWindow() {
+    return testing::WaitForShownHostWindow(10000);
 }
 
 DWORD CloseAndWait(Process& process, HWND window) {
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    DWORD exitCode = 12345;
-    EXPECT_TRUE(process.WaitForExit(10000, &exitCode));
-    return exitCode;
+    return testing::CloseAndWait(process, window, 10000);
 }
 
 TEST(Program, RunsScaledAndEndsWith0WhenClosed) {

@@ -77,9 +77,7 @@ if(TARGET velmor_engine_qt)
     COMMAND ${CMAKE_COMMAND} -E copy ${real_program_dir}/not_a_library.txt
             ${CMAKE_BINARY_DIR}/damaged-dist/data/app.so
     COMMAND ${CMAKE_COMMAND} -E touch ${real_tests_stamp}
-    DEPENDS ${layout_stamp} ${assets_stamp} velmor_windows_dist app velmor_engine_qt
-            velmor_windows_dist_screen_info velmor_windows_dist_window_manager
-            ${real_program_dir}/not_a_library.txt
+    DEPENDS ${VELMOR_DIST_PARTS} ${real_program_dir}/not_a_library.txt
     COMMENT "Copying the program folder beside the real program's tests")
   add_custom_target(velmor_real_tests_layout ALL DEPENDS ${real_tests_stamp})
 

@@ -93,21 +93,9 @@ TEST(Installer, SilentInstallStartsAndSilentUninstallRemovesItButKeepsResults) {
     // The installed program starts and shows its first frame.
     {
         Process program(L"\"" + (folder / L"velmor_windows.exe").wstring() + L"\"");
-        HWND window = nullptr;
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                for (HWND candidate : HostWindows()) {
-                    if (IsWindowVisible(candidate)) {
-                        window = candidate;
-                    }
-                }
-                return window != nullptr;
-            },
-            30000))
-            << "the installed program never showed its window";
-        PostMessageW(window, WM_CLOSE, 0, 0);
-        DWORD exitCode = 12345;
-        ASSERT_TRUE(program.WaitForExit(30000, &exitCode));
+        const HWND window = testing::WaitForShownHostWindow(30000);
+        ASSERT_NE(window, nullptr) << "the installed program never showed its window";
+        const DWORD exitCode = testing::CloseAndWait(program, window, 30000);
         EXPECT_EQ(exitCode, 0u);
     }
 

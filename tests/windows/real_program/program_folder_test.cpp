@@ -34,24 +34,13 @@ std::wstring Program(const std::wstring& folder) {
     return L"\"" + folder + L"\\velmor_windows.exe\"";
 }
 
-HWND WaitForShownWindow(DWORD timeoutMs = 30000) {
-    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-    while (GetTickCount64() < deadline) {
-        for (HWND window : HostWindows()) {
-            if (IsWindowVisible(window)) {
-                return window;
-            }
-        }
-        Sleep(50);
-    }
-    return nullptr;
+// The Qt program takes longer to start under Wine than the stand-in does.
+HWND WaitForShownWindow() {
+    return testing::WaitForShownHostWindow(30000);
 }
 
 DWORD CloseAndWait(Process& process, HWND window) {
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    DWORD exitCode = 12345;
-    EXPECT_TRUE(process.WaitForExit(30000, &exitCode)) << "the program did not end";
-    return exitCode;
+    return testing::CloseAndWait(process, window, 30000);
 }
 
 std::wstring Lower(std::wstring text) {

@@ -169,4 +169,24 @@ std::vector<HWND> HostWindows() {
     return windows;
 }
 
+HWND WaitForShownHostWindow(DWORD timeoutMs) {
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    while (GetTickCount64() < deadline) {
+        for (HWND window : HostWindows()) {
+            if (IsWindowVisible(window)) {
+                return window;
+            }
+        }
+        Sleep(20);
+    }
+    return nullptr;
+}
+
+DWORD CloseAndWait(Process& process, HWND window, DWORD timeoutMs) {
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    DWORD exitCode = 12345;
+    EXPECT_TRUE(process.WaitForExit(timeoutMs, &exitCode)) << "the program did not end";
+    return exitCode;
+}
+
 }  // namespace velmor::testing

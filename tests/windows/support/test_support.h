@@ -74,4 +74,11 @@ private:
 // Top-level windows of the host's class, of any process.
 std::vector<HWND> HostWindows();
 
+// The first visible window of the host's class, once there is one; null after `timeoutMs`.
+HWND WaitForShownHostWindow(DWORD timeoutMs);
+
+// Asks `window` to close (WM_CLOSE) and returns the exit code of `process` (a failed check, and
+// 12345, when it has not ended within `timeoutMs`).
+DWORD CloseAndWait(Process& process, HWND window, DWORD timeoutMs);
+
 }  // namespace velmor::testing
