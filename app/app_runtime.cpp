@@ -29,6 +29,11 @@ AppRuntime::AppRuntime(AppEnvironment& environment, QObject* parent) : QObject(p
     services_ =
         std::make_unique<AppServices>(&environment.assets(), registeredWindowManager(environment));
     services_->preferences.openDefault();
+    if (const QString study = StudyMemory::defaultFilePath(); !study.isEmpty()) {
+        services_->memory.open(study);
+    } else {
+        qWarning() << "study memory: no per-user application data folder";
+    }
 }
 
 AppRuntime::~AppRuntime() {

@@ -20,6 +20,8 @@ set(VELMOR_QT_WINDOWS_PREFIX "" CACHE PATH
     "Qt for Windows install prefix (scripts/qt-windows); empty: only the host with the stand-in engine")
 set(VELMOR_SIMDJSON_SOURCE_DIR "" CACHE PATH
     "simdjson source tree (Debian's source package) compiled into the application for Windows")
+set(VELMOR_SQLITE_SOURCE_DIR "" CACHE PATH
+    "SQLite amalgamation (scripts/test-windows makes it from Debian's source) compiled into the application for Windows")
 set(VELMOR_WINDOWS_ASSETS_DIR "" CACHE PATH
     "The generated assets folder of a Linux build (build/default/dist/data/app_assets)")
 

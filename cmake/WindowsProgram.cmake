@@ -5,7 +5,8 @@
 #   Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll   (QtConcurrent is header-only for what the app uses)
 #   libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll
 #   platforms/qwindows.dll  styles/qwindowsvistastyle.dll
-#   data/app.so                      the application (a DLL under that name)
+#   data/app.so                      the application (a DLL under that name; simdjson and SQLite
+#                                    compiled in)
 #   data/app_assets/assets/...       banks, images, fonts (from a Linux build's generated assets)
 #   licenses/...                     the licence texts of what ships
 set(VELMOR_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
@@ -27,6 +28,24 @@ endif()
 add_library(velmor_simdjson STATIC ${VELMOR_SIMDJSON_SOURCE_DIR}/singleheader/simdjson.cpp)
 target_include_directories(velmor_simdjson SYSTEM PUBLIC ${VELMOR_SIMDJSON_SOURCE_DIR}/singleheader)
 add_library(simdjson::simdjson ALIAS velmor_simdjson)
+
+# SQLite likewise, from the amalgamation scripts/test-windows generates from Debian's source
+# package, as SQLite::SQLite3 (the name CMake's FindSQLite3 gives the Linux library). The options
+# suit one desktop program's own database: serialized threading, WAL with synchronous=NORMAL by
+# default, no loadable extensions, and double-quoted text always an identifier (never a string).
+# SQLite's own C file is compiled without the project's warning options.
+foreach(file sqlite3.c sqlite3.h LICENSE.md SOURCE)
+  if(NOT EXISTS ${VELMOR_SQLITE_SOURCE_DIR}/${file})
+    message(FATAL_ERROR "VELMOR_SQLITE_SOURCE_DIR must name a folder with SQLite's amalgamation "
+                        "(scripts/test-windows generates it from Debian's source); it lacks ${file}")
+  endif()
+endforeach()
+add_library(velmor_sqlite STATIC ${VELMOR_SQLITE_SOURCE_DIR}/sqlite3.c)
+target_compile_definitions(velmor_sqlite PRIVATE
+  SQLITE_THREADSAFE=1 SQLITE_DEFAULT_WAL_SYNCHRONOUS=1 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DQS=0
+  SQLITE_DEFAULT_MEMSTATUS=0 SQLITE_OMIT_SHARED_CACHE SQLITE_LIKE_DOESNT_MATCH_BLOBS)
+target_include_directories(velmor_sqlite SYSTEM PUBLIC ${VELMOR_SQLITE_SOURCE_DIR})
+add_library(SQLite::SQLite3 ALIAS velmor_sqlite)
 
 # --- The engine: velmor_engine.dll ------------------------------------------------------------
 file(GLOB engine_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/src/*.cpp)
@@ -69,19 +88,43 @@ foreach(plugin IN LISTS VELMOR_WINDOWS_SHIPPED_PLUGINS)
 endforeach()
 
 # The licence texts: Qt under the LGPL with where its source came from, the fonts under the OFL
-# and Apache-2.0, the compiler runtime under the GCC runtime library exception.
+# and Apache-2.0, the compiler runtime under the GCC runtime library exception, and SQLite's
+# public-domain notice (written after the others: write_licenses.cmake empties the folder first).
 set(licenses_dir ${VELMOR_DIST_DIR}/licenses)
+file(READ ${VELMOR_SQLITE_SOURCE_DIR}/LICENSE.md sqlite_licence)
+file(READ ${VELMOR_SQLITE_SOURCE_DIR}/SOURCE sqlite_source)
+string(STRIP "${sqlite_source}" sqlite_source)
+file(STRINGS ${VELMOR_SQLITE_SOURCE_DIR}/sqlite3.h sqlite_version_line
+     REGEX "^#define SQLITE_VERSION +\"[0-9.]+\"")
+if(NOT sqlite_version_line)
+  message(FATAL_ERROR "${VELMOR_SQLITE_SOURCE_DIR}/sqlite3.h defines no SQLITE_VERSION")
+endif()
+string(REGEX REPLACE ".*\"([0-9.]+)\".*" "\\1" sqlite_version "${sqlite_version_line}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${VELMOR_SQLITE_SOURCE_DIR}/LICENSE.md ${VELMOR_SQLITE_SOURCE_DIR}/SOURCE
+  ${VELMOR_SQLITE_SOURCE_DIR}/sqlite3.h)
+set(sqlite_notice ${VELMOR_GENERATED_DIR}/sqlite-NOTICE.txt)
+# Written only when its text changes, so that a new configure does not lay the folder out again.
+file(CONFIGURE OUTPUT ${sqlite_notice} @ONLY CONTENT
+"SQLite ${sqlite_version}, compiled into data\\app.so, is in the public domain. Its authors'
+notice, from LICENSE.md of its source tree:
+
+${sqlite_licence}
+Source: ${sqlite_source}
+")
 list(APPEND layout_commands
   COMMAND ${CMAKE_COMMAND} -E make_directory ${licenses_dir}
   COMMAND ${CMAKE_COMMAND} -DQT_PREFIX=${VELMOR_QT_WINDOWS_PREFIX} -DOUT=${licenses_dir}
           -DPACKAGING=${PROJECT_SOURCE_DIR}/packaging -DSIMDJSON_DIR=${VELMOR_SIMDJSON_SOURCE_DIR}
-          -DMINGW_RUNTIME=ON -P ${PROJECT_SOURCE_DIR}/packaging/write_licenses.cmake)
+          -DMINGW_RUNTIME=ON -P ${PROJECT_SOURCE_DIR}/packaging/write_licenses.cmake
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${licenses_dir}/sqlite
+  COMMAND ${CMAKE_COMMAND} -E copy ${sqlite_notice} ${licenses_dir}/sqlite/NOTICE.txt)
 
 add_custom_command(OUTPUT ${layout_stamp}
   ${layout_commands}
   COMMAND ${CMAKE_COMMAND} -E touch ${layout_stamp}
   DEPENDS ${VELMOR_WINDOWS_SHIPPED_DLLS} ${plugin_sources}
-          ${PROJECT_SOURCE_DIR}/packaging/write_licenses.cmake
+          ${PROJECT_SOURCE_DIR}/packaging/write_licenses.cmake ${sqlite_notice}
   COMMENT "Laying out the Windows program folder"
   VERBATIM)
 

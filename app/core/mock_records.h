@@ -25,4 +25,14 @@ struct MockChoiceRecord {
     bool highlightD = false;
 };
 
+// One submitted item of the examination, kept for the review at its end.
+struct MockItemRecord {
+    int position = 0;  // 0-based bank position of the item
+    std::string pick;  // the letter it was graded with ("H": none)
+    bool correct = false;
+    std::int64_t points = 0;
+
+    bool operator==(const MockItemRecord&) const = default;
+};
+
 }  // namespace velmor

@@ -9,7 +9,23 @@
 
 namespace velmor {
 
-enum class StudyMode { Scan, Search, Practice, Mock };
+enum class StudyMode {
+    Scan,
+    Search,
+    Practice,
+    Mock,
+    // Practice over a part of the bank: the marked questions, or those answered wrongly.
+    MarkedQuestions,
+    WrongAnswers,
+};
+
+// Which questions of the bank a practice goes through.
+enum class PracticeScope {
+    WholeBank,        // every question, in bank order
+    MarkedQuestions,  // the questions the user marked
+    WrongAnswers,     // the questions answered wrongly and not yet put right
+    Topic,            // the questions of one topic (their "title")
+};
 
 struct ScanSelectionRecord {
     std::string levelCaption;
@@ -26,6 +42,10 @@ struct SearchSelectionRecord {
 struct PracticeSelectionRecord {
     std::string levelCaption;
     std::string bankPath;
+    // Whose study records the practice reads and adds to, and which questions it goes through.
+    std::string resultKey;
+    PracticeScope scope = PracticeScope::WholeBank;
+    std::string topic;  // the topic's title when scope is Topic
 };
 
 struct MockSelectionRecord {
@@ -45,8 +65,11 @@ inline SearchSelectionRecord searchSelectionOf(const CompetenceEntry& entry) {
     return {std::string(entry.levelCaption), std::string(entry.bankPath),
             std::string(entry.itemCountText)};
 }
-inline PracticeSelectionRecord practiceSelectionOf(const CompetenceEntry& entry) {
-    return {std::string(entry.levelCaption), std::string(entry.bankPath)};
+inline PracticeSelectionRecord practiceSelectionOf(const CompetenceEntry& entry,
+                                                   PracticeScope scope = PracticeScope::WholeBank,
+                                                   std::string topic = {}) {
+    return {std::string(entry.levelCaption), std::string(entry.bankPath),
+            std::string(entry.resultKey), scope, std::move(topic)};
 }
 inline MockSelectionRecord mockSelectionOf(const CompetenceEntry& entry) {
     return {std::string(entry.levelCaption), std::string(entry.bankPath),

@@ -12,23 +12,31 @@ void clearCorrectMarks(PracticeChoiceRecord& choice) {
 
 }  // namespace
 
-int practiceStartPosition(std::size_t bankSize) {
+int practiceStartPosition(std::size_t bankSize, PracticeScope scope) {
+    if (scope != PracticeScope::WholeBank) {
+        return 0;
+    }
     return bankSize == 1 ? 0 : 1;
 }
 
-bool keepPracticePositionInBank(PracticeProgressRecord& progress, std::size_t bankSize) {
-    const bool outside = progress.position < 0 ||
-                         static_cast<std::size_t>(progress.position) >= bankSize ||
-                         (progress.position == 0 && bankSize > 1);
+int practiceItemNumber(int position, PracticeScope scope) {
+    return scope == PracticeScope::WholeBank ? position : position + 1;
+}
+
+bool keepPracticePositionInBank(PracticeProgressRecord& progress, std::size_t bankSize,
+                                PracticeScope scope) {
+    const int start = practiceStartPosition(bankSize, scope);
+    const bool outside =
+        progress.position < start || static_cast<std::size_t>(progress.position) >= bankSize;
     if (!outside || bankSize == 0) {
         return false;
     }
-    progress.position = practiceStartPosition(bankSize);
+    progress.position = start;
     return true;
 }
 
 PracticeVerdict submitPracticeAnswer(PracticeProgressRecord& progress, PracticeChoiceRecord& choice,
-                                     const QuestionList& bank) {
+                                     const QuestionList& bank, PracticeScope scope) {
     const Quiztion& question = bank.at(static_cast<std::size_t>(progress.position));
     const PracticeVerdict verdict =
         question.ans == choice.selectedLetter ? PracticeVerdict::Correct : PracticeVerdict::Wrong;
@@ -42,7 +50,7 @@ PracticeVerdict submitPracticeAnswer(PracticeProgressRecord& progress, PracticeC
         // The last question was answered: the practice starts over.
         progress.correctCount = 0;
         progress.wrongCount = 0;
-        progress.position = practiceStartPosition(bank.size());
+        progress.position = practiceStartPosition(bank.size(), scope);
     } else {
         ++progress.position;
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/choice_letter.h"
+#include "core/mode_selections.h"
 #include "core/quiztion.h"
 
 namespace velmor {
@@ -40,13 +41,20 @@ inline bool correctMarkOf(const PracticeChoiceRecord& record, ChoiceLetter lette
     return record.*kCorrectMarkFields[static_cast<std::size_t>(letter)];
 }
 
-// The position a practice starts (and starts over) at in a bank of `bankSize` questions: 1,
-// since the question at 0 is skipped, except in a bank of one question, which has only 0.
-int practiceStartPosition(std::size_t bankSize);
+// The position a practice starts (and starts over) at in a list of `bankSize` questions. Over the
+// whole bank: 1, since the question at 0 is skipped, except in a bank of one question, which has
+// only 0. Over a part of the bank (marked questions, wrong answers, a topic) every question is
+// asked, from 0.
+int practiceStartPosition(std::size_t bankSize, PracticeScope scope = PracticeScope::WholeBank);
 
-// Brings a position that lies outside the bank (kept from a larger bank, or 1 in a bank of one
+// The number the counts band shows for `position`: the position itself over the whole bank
+// (whose first question shown is at 1), one more over a part of it (1 / k for its first).
+int practiceItemNumber(int position, PracticeScope scope);
+
+// Brings a position that lies outside the list (kept from a larger bank, or 1 in a bank of one
 // question) back to the start position. Returns whether it changed.
-bool keepPracticePositionInBank(PracticeProgressRecord& progress, std::size_t bankSize);
+bool keepPracticePositionInBank(PracticeProgressRecord& progress, std::size_t bankSize,
+                                PracticeScope scope = PracticeScope::WholeBank);
 
 enum class PracticeVerdict { Correct, Wrong };
 
@@ -55,7 +63,8 @@ enum class PracticeVerdict { Correct, Wrong };
 // answer, and clears the pick, so the next question shows nothing picked and is judged only
 // by a pick made on it.
 PracticeVerdict submitPracticeAnswer(PracticeProgressRecord& progress, PracticeChoiceRecord& choice,
-                                     const QuestionList& bank);
+                                     const QuestionList& bank,
+                                     PracticeScope scope = PracticeScope::WholeBank);
 
 // The eye button: opens the answer (marking the choice whose letter equals the question's
 // "ans" exactly, if any) or closes it (removing every mark).

@@ -47,6 +47,11 @@ void PracticeState::select(const CompetenceEntry& entry) {
 
 void PracticeState::select(PracticeSelectionRecord selection) {
     selection_ = std::move(selection);
+    if (selection_.scope != PracticeScope::WholeBank) {
+        // A review goes through its questions from the first, with fresh counts.
+        leavePractice(progress_, choice_);
+        progress_.position = practiceStartPosition(0, selection_.scope);
+    }
     announce();
 }
 
@@ -56,13 +61,14 @@ void PracticeState::press(ChoiceLetter letter) {
 }
 
 void PracticeState::keepPositionInBank(std::size_t bankSize) {
-    if (keepPracticePositionInBank(progress_, bankSize)) {
+    if (keepPracticePositionInBank(progress_, bankSize, selection_.scope)) {
         announce();
     }
 }
 
 PracticeVerdict PracticeState::submit(const QuestionList& bank) {
-    const PracticeVerdict verdict = submitPracticeAnswer(progress_, choice_, bank);
+    const PracticeVerdict verdict =
+        submitPracticeAnswer(progress_, choice_, bank, selection_.scope);
     announce();
     return verdict;
 }
@@ -93,6 +99,7 @@ void MockState::press(ChoiceLetter letter) {
 
 void MockState::resetExamination() {
     velmor::resetExamination(progress_, choice_);
+    answered_.clear();
     announce();
 }
 
@@ -102,6 +109,8 @@ void MockState::moveTo(int position) {
 }
 
 SubmissionOutcome MockState::submit(const Quiztion& item) {
+    answered_.push_back(
+        {random_, choice_.selectedLetter, item.ans == choice_.selectedLetter, item.points});
     const SubmissionOutcome outcome =
         submitMockAnswer(progress_, choice_, item, selection_.mockItemCount);
     announce();
@@ -123,6 +132,12 @@ void StudyState::select(StudyMode mode, const CompetenceEntry& entry) {
             break;
         case StudyMode::Practice:
             practice.select(entry);
+            break;
+        case StudyMode::MarkedQuestions:
+            practice.select(practiceSelectionOf(entry, PracticeScope::MarkedQuestions));
+            break;
+        case StudyMode::WrongAnswers:
+            practice.select(practiceSelectionOf(entry, PracticeScope::WrongAnswers));
             break;
         case StudyMode::Mock:
             mock.select(entry);

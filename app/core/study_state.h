@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/choice_letter.h"
 #include "core/mock_records.h"
@@ -95,6 +96,8 @@ public:
     const MockChoiceRecord& MockChoice() const { return choice_; }
     // The 0-based bank position of the item shown.
     int random() const { return random_; }
+    // The items submitted in this examination, in order.
+    const std::vector<MockItemRecord>& answeredItems() const { return answered_; }
 
     void select(const CompetenceEntry& entry);
     void select(MockSelectionRecord selection);
@@ -113,6 +116,7 @@ private:
     MockProgressRecord progress_;
     MockChoiceRecord choice_;
     int random_ = 0;
+    std::vector<MockItemRecord> answered_;
 };
 
 // The four modes' states together, as the services hold them.

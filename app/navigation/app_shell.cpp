@@ -1,6 +1,7 @@
 #include "navigation/app_shell.h"
 
 #include "Pages/ByRank/byrank-reuse.h"
+#include "Pages/VelmorCRP/competence_history.h"
 #include "Pages/VelmorCRP/velm-mock.h"
 #include "Pages/VelmorCRP/velm-mockres.h"
 #include "Pages/VelmorCRP/velm-practice.h"
@@ -36,9 +37,34 @@ void AppShell::leaveMode() {
     navigator_.resetTo(createMenuPage());
 }
 
-MenuPage* AppShell::createMenuPage() {
-    return new MenuPage(services_.windowManager, services_.window, services_.images,
-                        [this](MenuPage::Page page) { return createPage(page); });
+void AppShell::openHistory(const CompetenceEntry& entry) {
+    WindowManager* wm = services_.windowManager;
+    applyWindowOptions(wm, [wm] { reshowWindow(wm); });
+    auto* screen = new CompetenceHistory(entry, services_);
+    connect(screen, &CompetenceHistory::leaveRequested, this, &AppShell::leaveHistory);
+    connect(screen, &CompetenceHistory::topicPracticeRequested, this, &AppShell::openTopicPractice);
+    navigator_.push(screen);
+}
+
+void AppShell::openTopicPractice(const CompetenceEntry& entry, const QString& topic) {
+    services_.study.practice.select(
+        practiceSelectionOf(entry, PracticeScope::Topic, topic.toStdString()));
+    openSelected(StudyMode::Practice);
+}
+
+void AppShell::leaveHistory() {
+    WindowManager* wm = services_.windowManager;
+    applyWindowOptions(wm, [wm] { reshowWindow(wm); });
+    navigator_.resetTo(createMenuPage(MenuPage::MockResult));
+}
+
+MenuPage* AppShell::createMenuPage(MenuPage::Page page) {
+    auto* menu = new MenuPage(services_.windowManager, services_.window, services_.images,
+                              [this](MenuPage::Page shown) { return createPage(shown); });
+    if (page != MenuPage::Reviewer) {
+        menu->selectPage(page);
+    }
+    return menu;
 }
 
 QWidget* AppShell::createPage(MenuPage::Page page) {
@@ -48,8 +74,11 @@ QWidget* AppShell::createPage(MenuPage::Page page) {
             connect(levels, &ByRankReuse::modeRequested, this, &AppShell::openMode);
             return levels;
         }
-        case MenuPage::MockResult:
-            return new VelmMockResult(services_.preferences);
+        case MenuPage::MockResult: {
+            auto* report = new VelmMockResult(services_.preferences);
+            connect(report, &VelmMockResult::historyRequested, this, &AppShell::openHistory);
+            return report;
+        }
         case MenuPage::Guidelines:
             break;
     }
@@ -69,7 +98,9 @@ QWidget* AppShell::createModeScreen(StudyMode mode) {
             connect(screen, &VelmSearch::leaveRequested, this, &AppShell::leaveMode);
             return screen;
         }
-        case StudyMode::Practice: {
+        case StudyMode::Practice:
+        case StudyMode::MarkedQuestions:
+        case StudyMode::WrongAnswers: {
             auto* screen = new VelmPracticeTest(study.practice, services_);
             connect(screen, &VelmPracticeTest::leaveRequested, this, &AppShell::leaveMode);
             return screen;

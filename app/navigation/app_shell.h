@@ -30,9 +30,15 @@ public:
     // A mode's back arrow (or SAVE AND EXIT): the window is reset and a fresh menu page replaces
     // the whole stack.
     void leaveMode();
+    // A row of "Mock Result": the competence's history, pushed above the menu page.
+    void openHistory(const CompetenceEntry& entry);
+    // A topic of a history page: a practice over that topic's questions.
+    void openTopicPractice(const CompetenceEntry& entry, const QString& topic);
+    // The history's back arrow: a fresh menu page on "Mock Result".
+    void leaveHistory();
 
 private:
-    MenuPage* createMenuPage();
+    MenuPage* createMenuPage(MenuPage::Page page = MenuPage::Reviewer);
     QWidget* createPage(MenuPage::Page page);
     QWidget* createModeScreen(StudyMode mode);
 

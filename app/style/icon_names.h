@@ -16,8 +16,11 @@ enum class Icon {
     ArrowBackIos,
     ArrowForwardIos,
     Assignment,
+    Bookmark,
     BookmarkBorder,
+    Cancel,
     CheckBox,
+    CheckCircle,
     Close,
     CropSquare,
     Description,
@@ -34,14 +37,17 @@ enum class Icon {
 };
 
 // Each icon with its ligature name in the font, in the order of the enumeration.
-inline constexpr std::array<std::pair<Icon, const char*>, 20> kIconNames{{
+inline constexpr std::array<std::pair<Icon, const char*>, 23> kIconNames{{
     {Icon::Android, "android"},
     {Icon::ArrowBack, "arrow_back"},
     {Icon::ArrowBackIos, "arrow_back_ios"},
     {Icon::ArrowForwardIos, "arrow_forward_ios"},
     {Icon::Assignment, "assignment"},
+    {Icon::Bookmark, "bookmark"},
     {Icon::BookmarkBorder, "bookmark_border"},
+    {Icon::Cancel, "cancel"},
     {Icon::CheckBox, "check_box"},
+    {Icon::CheckCircle, "check_circle"},
     {Icon::Close, "close"},
     {Icon::CropSquare, "crop_square"},
     {Icon::Description, "description"},

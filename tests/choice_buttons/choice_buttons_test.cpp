@@ -156,7 +156,8 @@ TEST_F(ChoiceButtonsTest, ShowLoadingUntilTheBankIsDecodedThenTheirChoices) {
     const QuestionList twenty = decoded(makeBank(20));
     study().practice.submit(twenty);
     study().practice.submit(twenty);  // on to position 3
-    study().practice.select(PracticeSelectionRecord{"DECK MANAGEMENT LEVEL", kPath});
+    study().practice.select(
+        PracticeSelectionRecord{"DECK MANAGEMENT LEVEL", kPath, "", PracticeScope::WholeBank, ""});
     root->show();
     shell->openSelected(StudyMode::Practice);
     ChoiceButton* before = navigator->top()->findChild<ChoiceButton*>("ChoiceB");

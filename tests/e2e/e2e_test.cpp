@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -251,6 +252,154 @@ TEST_F(EndToEndTest, MockExaminationResultIsShownAndSurvivesARestart) {
     expectResultPage(QStringLiteral("mock-result-after-restart"));
     {
         LayoutProbe page;
+        clickOn(window, page, QStringLiteral("Close"));
+    }
+    ASSERT_TRUE(program->waitForFinished(30000));
+    EXPECT_EQ(program->exitCode(), 0);
+}
+
+// A copy of the program's study database (with its write-ahead log) that a probe can read while
+// the program keeps the original open.
+QString copyStudyDatabase(DesktopSession& session, const QString& name) {
+    const QString original = QFileInfo(session.resultsFile()).dir().filePath("study.sqlite");
+    const QString copy = session.scratchPath(name);
+    for (const char* suffix : {"", "-wal"}) {
+        QFile::remove(copy + suffix);
+        if (QFile::exists(original + suffix)) {
+            QFile::copy(original + suffix, copy + suffix);
+        }
+    }
+    return copy;
+}
+
+// The study memory through real clicks and keys: mark two questions and practise them, answer
+// one wrongly and find it under "WRONG ANSWERS", finish two mock examinations with their review,
+// and see both attempts in the history after a restart.
+TEST_F(EndToEndTest, StudyMemoryKeepsMarksWrongAnswersAndAttemptsAcrossARestart) {
+    QProcess* program = nullptr;
+    QString window = startAndWait(&program);
+    ASSERT_FALSE(window.isEmpty());
+    const auto backToMenu = [&](const QString& what) {
+        session.activate(window);
+        session.key(QStringLiteral("Escape"));
+        LayoutProbe menu;
+        ASSERT_TRUE(waitUntilLooksLike(window, menu, what));
+    };
+    {
+        LayoutProbe menu;
+        ASSERT_TRUE(waitUntilLooksLike(window, menu, QStringLiteral("menu-before-practice")));
+        clickOn(window, menu, QStringLiteral("PRACTICE MODE"));
+    }
+    ASSERT_TRUE(showsModeHeader(waitForSteadyPicture(window, showsModeHeader)));
+    // Question 1: marked, then answered wrongly (B, second from the top on the first question);
+    // question 2: marked.
+    session.activate(window);
+    session.key(QStringLiteral("m"));
+    session.key(QStringLiteral("b"));
+    session.key(QStringLiteral("Return"));
+    session.key(QStringLiteral("m"));
+    QThread::msleep(500);
+    backToMenu(QStringLiteral("menu-after-practice"));
+
+    // "MARK FAVORITE": a practice over the two marked questions, as the records say.
+    {
+        LayoutProbe menu;
+        clickOn(window, menu, QStringLiteral("MARK FAVORITE"));
+    }
+    ASSERT_TRUE(showsModeHeader(waitForSteadyPicture(window, showsModeHeader)));
+    {
+        LayoutProbe marked;
+        ASSERT_TRUE(marked.readStudyRecordsFrom(copyStudyDatabase(session, "study-marked.sqlite")));
+        ASSERT_TRUE(marked.openMode(StudyMode::MarkedQuestions, 0));
+        EXPECT_TRUE(waitUntilLooksLike(window, marked, QStringLiteral("marked-questions")));
+        saveArtefact(session.windowPicture(window), QStringLiteral("marked-questions"));
+    }
+    backToMenu(QStringLiteral("menu-after-marked"));
+
+    // "WRONG ANSWERS": the question answered wrongly.
+    {
+        LayoutProbe menu;
+        clickOn(window, menu, QStringLiteral("WRONG ANSWERS"));
+    }
+    ASSERT_TRUE(showsModeHeader(waitForSteadyPicture(window, showsModeHeader)));
+    {
+        LayoutProbe wrong;
+        ASSERT_TRUE(wrong.readStudyRecordsFrom(copyStudyDatabase(session, "study-wrong.sqlite")));
+        ASSERT_TRUE(wrong.openMode(StudyMode::WrongAnswers, 0));
+        EXPECT_TRUE(waitUntilLooksLike(window, wrong, QStringLiteral("wrong-answers")));
+        saveArtefact(session.windowPicture(window), QStringLiteral("wrong-answers"));
+    }
+    backToMenu(QStringLiteral("menu-after-wrong"));
+
+    // Two mock examinations of ten items, each ending on its report with the review of every
+    // item: the band now reaches from near the top to near the bottom of the window.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        {
+            LayoutProbe menu;
+            clickOn(window, menu, QStringLiteral("MOCK MODE"));
+        }
+        ASSERT_TRUE(showsCountdown(waitForSteadyPicture(window, showsCountdown)));
+        session.activate(window);
+        for (int item = 0; item < 10; ++item) {
+            session.key(QString(QChar('a' + (item + attempt) % 4)));
+            session.key(QStringLiteral("Return"));
+        }
+        QImage report;
+        ASSERT_TRUE(waitFor([&] {
+            report = session.windowPicture(window);
+            return showsExaminationReport(report);
+        }));
+        EXPECT_EQ(report.pixel(3, 60), qRgb(255, 255, 255)) << "no room for the review";
+        if (attempt == 0) {
+            saveArtefact(report, QStringLiteral("mock-review"), true);
+        }
+        session.key(QStringLiteral("Return"));
+        LayoutProbe menu;
+        ASSERT_TRUE(waitUntilLooksLike(window, menu, QStringLiteral("menu-after-mock")));
+    }
+
+    // Closed and started again: the history of deck management F1-C1, from its row of
+    // "Mock Result", lists both attempts.
+    {
+        LayoutProbe page;
+        clickOn(window, page, QStringLiteral("Close"));
+    }
+    ASSERT_TRUE(program->waitForFinished(30000));
+    EXPECT_EQ(program->exitCode(), 0);
+    window = startAndWait(&program);
+    ASSERT_FALSE(window.isEmpty());
+    const QString results = session.scratchPath(QStringLiteral("results-history.json"));
+    QFile::remove(results);
+    ASSERT_TRUE(QFile::copy(session.resultsFile(), results));
+    {
+        LayoutProbe resultPage;
+        resultPage.readResultsFrom(results);
+        ASSERT_TRUE(waitUntilLooksLike(window, resultPage, QStringLiteral("menu-after-restart")));
+        clickOn(window, resultPage, QStringLiteral("Mock Result"));
+        resultPage.selectPage(1);
+        ASSERT_TRUE(
+            waitUntilLooksLike(window, resultPage, QStringLiteral("result-before-history")));
+        clickOn(window, resultPage, QStringLiteral("deckmanc1 SCORE"));
+    }
+    ASSERT_TRUE(showsModeHeader(waitForSteadyPicture(window, showsModeHeader)));
+    {
+        LayoutProbe history;
+        history.readResultsFrom(results);
+        const QString records = copyStudyDatabase(session, "study-history.sqlite");
+        ASSERT_TRUE(history.readStudyRecordsFrom(records));
+        ASSERT_TRUE(history.openHistory(0));
+        EXPECT_TRUE(waitUntilLooksLike(window, history, QStringLiteral("history")));
+        saveArtefact(session.windowPicture(window), QStringLiteral("history"), true);
+    }
+    {
+        // Escape leads back to "Mock Result".
+        LayoutProbe page;
+        page.readResultsFrom(results);
+        page.selectPage(1);
+        session.activate(window);
+        session.key(QStringLiteral("Escape"));
+        EXPECT_TRUE(waitUntilLooksLike(window, page, QStringLiteral("result-after-history")));
         clickOn(window, page, QStringLiteral("Close"));
     }
     ASSERT_TRUE(program->waitForFinished(30000));

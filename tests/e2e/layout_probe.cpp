@@ -3,12 +3,17 @@
 #include "screen_root.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "Pages/MenuPanel/menu-page.h"
 #include "Pages/MenuPanel/window_control_bar.h"
+#include "Pages/VelmorCRP/competence_history.h"
+#include "core/catalogue.h"
 #include "navigation/app_shell.h"
 #include "navigation/navigator.h"
 #include "services/app_services.h"
@@ -29,6 +34,7 @@ LayoutProbe::LayoutProbe(QSize windowSize) {
     root_ = std::move(screen.widget);
     root_->setFixedSize(windowSize);
     navigator_ = screen.navigator;
+    shell_ = screen.shell;
 
     screen.shell->showHome();
     page_ = qobject_cast<MenuPage*>(navigator_->top());
@@ -100,6 +106,59 @@ void LayoutProbe::showWindowMaximized(bool maximized) {
 
 void LayoutProbe::readResultsFrom(const QString& path) {
     services_->preferences.use(std::make_unique<PreferencesStore>(path));
+}
+
+bool LayoutProbe::readStudyRecordsFrom(const QString& path) {
+    services_->memory.open(path);
+    return waitUntil([this] { return services_->memory.state() != StudyMemory::State::Opening; }) &&
+           services_->memory.state() == StudyMemory::State::Ready;
+}
+
+bool LayoutProbe::waitUntil(const std::function<bool()>& done) const {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 10'000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return done();
+}
+
+void LayoutProbe::readBankOf(std::size_t index) {
+    // The bank as the program reads it, from the program folder.
+    const std::string path(catalogue().at(index).bankPath);
+    QFile bank(QString::fromStdString(assets_.filePath(path)));
+    if (bank.open(QIODevice::ReadOnly)) {
+        assets_.texts[path] = bank.readAll().toStdString();
+    }
+}
+
+bool LayoutProbe::openMode(StudyMode mode, std::size_t index) {
+    readBankOf(index);
+    shell_->openMode(mode, catalogue().at(index));
+    // The question card, or the notice that there is nothing to practise.
+    const bool shown = waitUntil([this] {
+        for (const char* name : {"cardTitle", "noticeTitle"}) {
+            auto* label = navigator_->top()->findChild<QLabel*>(QLatin1String(name));
+            if (label != nullptr && label->isVisible()) {
+                return true;
+            }
+        }
+        return false;
+    });
+    settle();
+    return shown;
+}
+
+bool LayoutProbe::openHistory(std::size_t index) {
+    readBankOf(index);
+    shell_->openHistory(catalogue().at(index));
+    const bool shown = waitUntil([this] {
+        auto* page = qobject_cast<CompetenceHistory*>(navigator_->top());
+        return page != nullptr && page->showsHistory() &&
+               page->findChild<QWidget*>(QStringLiteral("topicList")) != nullptr;
+    });
+    settle();
+    return shown;
 }
 
 QImage LayoutProbe::render(const QRect& area) const {

@@ -10,13 +10,16 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "core/mode_selections.h"
 #include "memory_asset_bundle.h"
 #include "recording_window_manager.h"
 
 namespace velmor {
+class AppShell;
 class MenuPage;
 class Navigator;
 struct AppServices;
@@ -45,12 +48,23 @@ public:
     void showWindowMaximized(bool maximized);
     // Reads results from a copy of the preferences file at `path` (for the "Mock Result" page).
     void readResultsFrom(const QString& path);
+    // Reads the study records from a copy of the study database at `path`; false when they
+    // could not be opened.
+    bool readStudyRecordsFrom(const QString& path);
+
+    // Shows `mode` for the catalogue entry at `index` as its card would, or the entry's history
+    // as its row of "Mock Result" would, and waits until the screen shows its content. False when
+    // it never does.
+    bool openMode(StudyMode mode, std::size_t index);
+    bool openHistory(std::size_t index);
 
     // The page as the probe draws it, `area` in window coordinates.
     QImage render(const QRect& area) const;
 
 private:
     void settle() const;
+    bool waitUntil(const std::function<bool()>& done) const;
+    void readBankOf(std::size_t index);
 
     RecordingWindowManager windowManager_;
     MemoryAssetBundle assets_;
@@ -58,6 +72,7 @@ private:
     std::unique_ptr<AppServices> services_;
     std::unique_ptr<QWidget> root_;
     Navigator* navigator_ = nullptr;
+    AppShell* shell_ = nullptr;
     MenuPage* page_ = nullptr;
 };
 

@@ -68,7 +68,8 @@ TEST_F(LaunchScenarioTest, ScanModeFromDeckManagementF1C1AndBack) {
     addBank("assets/data/deckman/competence1.json", testing::makeBank(266));
     addBank("assets/data/deckop/competence1.json", testing::makeBank(532));
     study().search.select(SearchSelectionRecord{"search level", "search.json", "7"});
-    study().practice.select(PracticeSelectionRecord{"practice level", "practice.json"});
+    study().practice.select(PracticeSelectionRecord{"practice level", "practice.json", "",
+                                                    PracticeScope::WholeBank, ""});
     study().mock.select(MockSelectionRecord{"mock level", "mock.json", "mockkey", 3, 4});
     shell->showHome();
     root->show();

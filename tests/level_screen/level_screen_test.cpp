@@ -79,7 +79,8 @@ protected:
     void markSelections() {
         study().scan.select(ScanSelectionRecord{"scan level", "scan.json", "1"});
         study().search.select(SearchSelectionRecord{"search level", "search.json", "2"});
-        study().practice.select(PracticeSelectionRecord{"practice level", "practice.json"});
+        study().practice.select(PracticeSelectionRecord{"practice level", "practice.json", "",
+                                                        PracticeScope::WholeBank, ""});
         study().mock.select(MockSelectionRecord{"mock level", "mock.json", "mockkey", 3, 4});
     }
 };
@@ -310,32 +311,47 @@ TEST_F(LevelScreenTest, ModeButtonsFillTheirSelectionResetTheWindowAndOpenTheirS
     }
 }
 
-TEST_F(LevelScreenTest, FavoriteAndWrongAnswersGivePressFeedbackAndChangeNothing) {
-    markSelections();
-    ByRankReuse* screen = showLevelScreen();
-    ReuseComptnce* c = screen->cardAt(0);
-    ASSERT_NE(c, nullptr);
-    windowManager.takeCalls();
-    for (const char* caption : {"MARK FAVORITE", "WRONG ANSWERS"}) {
-        SCOPED_TRACE(caption);
-        CardButton* b = button(c, caption);
+TEST_F(LevelScreenTest, FavoriteAndWrongAnswersOpenAPracticeOverTheirQuestions) {
+    struct Case {
+        const char* caption;
+        PracticeScope scope;
+        const char* modeName;
+    };
+    const Case cases[] = {
+        {"MARK FAVORITE", PracticeScope::MarkedQuestions, "MARKED QUESTIONS"},
+        {"WRONG ANSWERS", PracticeScope::WrongAnswers, "WRONG ANSWERS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        markSelections();
+        ByRankReuse* screen = showLevelScreen();
+        ReuseComptnce* card = screen->cardAt(0);
+        ASSERT_NE(card, nullptr);
+        windowManager.takeCalls();
+        CardButton* b = button(card, c.caption);
         const QImage idle = b->grab().toImage();
         QTest::mousePress(b, Qt::LeftButton, {}, b->rect().center());
-        EXPECT_TRUE(b->isDown());
         EXPECT_NE(b->grab().toImage(), idle) << "the press shows";
         QTest::mouseRelease(b, Qt::LeftButton, {}, b->rect().center());
-        EXPECT_FALSE(b->isDown());
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         QApplication::processEvents();
 
-        EXPECT_EQ(navigator->depth(), 1);
-        EXPECT_EQ(navigator->top()->objectName(), "menuPage");
-        EXPECT_TRUE(windowManager.calls.isEmpty()) << windowManager.calls.join(", ").toStdString();
+        // The practice selection names the card's competence and what to go through; the other
+        // modes' selections stay; the window is reset and the practice screen pushed.
+        const PracticeSelectionRecord& practice = study().practice.PracticeSelection();
+        EXPECT_EQ(practice.bankPath, "assets/data/deckman/competence1.json");
+        EXPECT_EQ(practice.resultKey, "deckmanc1");
+        EXPECT_EQ(practice.scope, c.scope);
         EXPECT_EQ(study().scan.ScanSelection().bankPath, "scan.json");
-        EXPECT_EQ(study().search.SearchSelection().bankPath, "search.json");
-        EXPECT_EQ(study().practice.PracticeSelection().bankPath, "practice.json");
         EXPECT_EQ(study().mock.MockSelection().resultKey, "mockkey");
-        EXPECT_EQ(study().mock.MockSelection().bankItemCount, 4);
+        EXPECT_FALSE(windowManager.calls.isEmpty());
+        ASSERT_EQ(navigator->depth(), 2);
+        EXPECT_EQ(navigator->top()->objectName(), "velmPracticeTest");
+        auto* mode = navigator->top()->findChild<QLabel*>("headerModeName");
+        ASSERT_NE(mode, nullptr);
+        EXPECT_EQ(mode->text(), c.modeName);
+
+        navigator->resetTo(new QWidget());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Pages/MenuPanel/menu-page.h"
 #include "Pages/VelmorCRP/choice_buttons.h"
 #include "Pages/VelmorCRP/examination_report.h"
 #include "Pages/VelmorCRP/velm-mock.h"
@@ -67,6 +68,11 @@ protected:
             EXPECT_TRUE(waitUntil([&] { return !countdown(screen).isEmpty(); }));
         }
         return screen;
+    }
+
+    // Waits for a fresh menu page (the examination screen is discarded with the old stack).
+    bool backOnMenuPage() {
+        return waitUntil([&] { return qobject_cast<MenuPage*>(navigator->top()) != nullptr; });
     }
 
     static QString countdown(QWidget* screen) { return labelText(screen, "countdown"); }

@@ -29,11 +29,6 @@ protected:
         const char answer = answerOfItemOnScreen(kAnswers);
         clickChoice(screen, right ? answer : (answer == 'A' ? 'B' : 'A'));
     }
-
-    // Goes back to a fresh menu page (the examination screen is discarded with the old stack).
-    bool backOnMenuPage() {
-        return waitUntil([&] { return qobject_cast<MenuPage*>(navigator->top()) != nullptr; });
-    }
 };
 
 TEST_F(MockScreenTest, StartsAtTenMinutesOnItemOneOnceTheBankHasLoaded) {

@@ -52,6 +52,7 @@ check "package name" grep -qx "Package: velmor" <<<"$control"
 check "depends on Qt" grep -q "^Depends:.*libqt6widgets6" <<<"$control"
 check "depends on the X11 platform plugin" grep -q "^Depends:.*qt6-qpa-plugins" <<<"$control"
 check "depends on simdjson" grep -q "^Depends:.*libsimdjson" <<<"$control"
+check "depends on SQLite" grep -q "^Depends:.*libsqlite3" <<<"$control"
 contents=$(dpkg-deb -c "$deb")
 check "installs under /usr" grep -q " ./usr/lib/velmor/data/app.so$" <<<"$contents"
 check "installs the desktop entry" grep -q " ./usr/share/applications/$id.desktop$" <<<"$contents"

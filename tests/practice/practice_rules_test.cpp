@@ -194,7 +194,8 @@ TEST(PracticeState, AnnouncesEachChangeOnce) {
     step(
         "select",
         [&] {
-            state.select(PracticeSelectionRecord{"GMDSS", "bank.json"});
+            state.select(
+                PracticeSelectionRecord{"GMDSS", "bank.json", "", PracticeScope::WholeBank, ""});
         },
         1);
     EXPECT_EQ(state.PracticeSelection().bankPath, "bank.json");

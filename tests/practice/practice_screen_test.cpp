@@ -46,7 +46,8 @@ protected:
 
     // Opens practice mode on `path` as a competence card does, without waiting for the bank.
     VelmPracticeTest* openOnly(const char* path) {
-        study().practice.select(PracticeSelectionRecord{"DECK MANAGEMENT LEVEL", path});
+        study().practice.select(PracticeSelectionRecord{"DECK MANAGEMENT LEVEL", path, "",
+                                                        PracticeScope::WholeBank, ""});
         shell->openSelected(StudyMode::Practice);
         return qobject_cast<VelmPracticeTest*>(navigator->top());
     }
@@ -271,12 +272,13 @@ TEST_F(PracticeScreenTest, KeysPickByPlaceSubmitRevealAndLeave) {
     EXPECT_TRUE(waitUntil([this] { return qobject_cast<MenuPage*>(navigator->top()); }));
 }
 
-TEST_F(PracticeScreenTest, TheBookmarkChangesNothing) {
+TEST_F(PracticeScreenTest, WithoutStudyRecordsTheBookmarkIsOffAndSaysWhy) {
     open();
-    click("ChoiceB");
-    click("Bookmark");
+    auto* bookmark = screen()->findChild<QToolButton*>("Bookmark");
+    EXPECT_FALSE(bookmark->isEnabled());
+    EXPECT_TRUE(bookmark->toolTip().startsWith("Marks cannot be kept"));
+    QTest::keyClick(screen(), Qt::Key_M);
     EXPECT_EQ(counts(), (Counts{"1 / 266", "0", "0"}));
-    EXPECT_EQ(pick().selectedLetter, "B");
     EXPECT_FALSE(answerBoxShown());
 }
 

@@ -29,6 +29,15 @@ void AppFixture::TearDown() {
     services_.reset();
 }
 
+void AppFixture::openStudyMemory() {
+    studyFolder = std::make_unique<TempDir>("velmor-study");
+    services_->memory.open(QString::fromStdString((studyFolder->path() / "study.sqlite").string()));
+    ASSERT_TRUE(
+        waitUntil([this] { return services_->memory.state() != StudyMemory::State::Opening; }));
+    ASSERT_EQ(services_->memory.state(), StudyMemory::State::Ready)
+        << services_->memory.problem().toStdString();
+}
+
 void AppFixture::addBank(const std::string& path, const std::string& json) {
     assets.texts[path] = json;
 }

@@ -15,6 +15,7 @@
 #include "navigation/app_shell.h"
 #include "recording_window_manager.h"
 #include "services/app_services.h"
+#include "temp_dir.h"
 
 namespace velmor::testing {
 
@@ -28,11 +29,16 @@ protected:
     // Processes events until `done` holds or `timeoutMs` passes; returns `done()`.
     bool waitUntil(const std::function<bool()>& done, int timeoutMs = 3000);
 
+    // Opens the study memory on a database in a fresh folder of the test's own, and waits until
+    // it is open.
+    void openStudyMemory();
+
     AppServices& services() { return *services_; }
     StudyState& study() { return services_->study; }
 
     RecordingWindowManager windowManager;
     MemoryAssetBundle assets;
+    std::unique_ptr<TempDir> studyFolder;
     std::unique_ptr<AppServices> services_;
     std::unique_ptr<QWidget> root;
     Navigator* navigator = nullptr;

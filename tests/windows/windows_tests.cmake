@@ -63,6 +63,13 @@ add_test(NAME Program.OutputReachesStartingShell
           ${CMAKE_CURRENT_BINARY_DIR}/output_reaches_shell)
 set_tests_properties(Program.OutputReachesStartingShell PROPERTIES RESOURCE_LOCK velmor_windows_session)
 
+# SQLite as the application links it (SQLite::SQLite3, compiled with the real program's build).
+if(TARGET SQLite::SQLite3)
+  velmor_add_windows_test(velmor_sqlite_tests
+    SOURCES ${windows_tests_dir}/sqlite_test.cpp
+    LIBS SQLite::SQLite3)
+endif()
+
 # --- The real program (with Qt for Windows) ------------------------------------------------------
 if(TARGET velmor_engine_qt)
   # The test programs sit in real-tests/ beside a copy of the program folder, so that the real

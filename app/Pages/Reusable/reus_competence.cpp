@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <optional>
 
 #include "Pages/Reusable/card_badges.h"
 #include "Pages/Reusable/card_button.h"
@@ -67,7 +66,7 @@ struct CardButtonKind {
     Icon icon;
     const char* caption;
     CardButton::Tone (*tone)();
-    std::optional<StudyMode> mode;  // none: the press is accepted and nothing else happens
+    StudyMode mode;
 };
 
 const CardButtonKind kButtons[] = {
@@ -76,8 +75,9 @@ const CardButtonKind kButtons[] = {
     {"practiceModeButton", Icon::Quiz, "PRACTICE MODE", &CardButton::blueTone, StudyMode::Practice},
     {"mockModeButton", Icon::Quiz, "MOCK MODE", &CardButton::blueTone, StudyMode::Mock},
     {"markFavoriteButton", Icon::BookmarkBorder, "MARK FAVORITE", &CardButton::goldTone,
-     std::nullopt},
-    {"wrongAnswersButton", Icon::Close, "WRONG ANSWERS", &CardButton::redTone, std::nullopt},
+     StudyMode::MarkedQuestions},
+    {"wrongAnswersButton", Icon::Close, "WRONG ANSWERS", &CardButton::redTone,
+     StudyMode::WrongAnswers},
 };
 
 }  // namespace
@@ -142,11 +142,8 @@ ReuseComptnce::ReuseComptnce(const CompetenceEntry& entry, ImageAssets& imageAss
     for (const CardButtonKind& kind : kButtons) {
         auto* button = new CardButton(kind.icon, QLatin1String(kind.caption), kind.tone(), this);
         button->setObjectName(QLatin1String(kind.objectName));
-        if (kind.mode) {
-            const StudyMode mode = *kind.mode;
-            connect(button, &CardButton::clicked, this,
-                    [this, mode] { emit modeRequested(mode, entry_); });
-        }
+        connect(button, &CardButton::clicked, this,
+                [this, mode = kind.mode] { emit modeRequested(mode, entry_); });
         row->addWidget(button, 1);
         buttons_.push_back(button);
     }

@@ -35,16 +35,25 @@ StudyScreenBody::StudyScreenBody(QWidget* content, const QString& scrollName, QW
 }
 
 void StudyScreenBody::showUnreadable(const BankFailure& failure) {
+    replaceNotice(createBankProblemNotice(failure, this));
+}
+
+void StudyScreenBody::showNotice(const QString& title, const QStringList& lines) {
+    replaceNotice(createNotice(title, colours::kBlue, lines, this));
+}
+
+void StudyScreenBody::replaceNotice(QWidget* notice) {
     QWidget* old = widget(Unreadable);
     removeWidget(old);
     old->deleteLater();
-    insertWidget(Unreadable, createBankProblemNotice(failure, this));
+    insertWidget(Unreadable, notice);
     showPage(Unreadable);
 }
 
-QWidget* createBankProblemNotice(const BankFailure& failure, QWidget* parent) {
+QWidget* createNotice(const QString& title, const QColor& titleColour, const QStringList& lines,
+                      QWidget* parent) {
     auto* notice = new QWidget(parent);
-    notice->setObjectName(QStringLiteral("bankProblem"));
+    notice->setObjectName(QStringLiteral("notice"));
     auto* column = new QVBoxLayout(notice);
     column->setContentsMargins(40, 40, 40, 40);
     column->setSpacing(12);
@@ -60,16 +69,30 @@ QWidget* createBankProblemNotice(const BankFailure& failure, QWidget* parent) {
         column->addWidget(label);
         return label;
     };
-    line(QStringLiteral("The questions of this competence could not be read."), 20, true,
-         colours::kRed)
-        ->setObjectName(QStringLiteral("bankProblemTitle"));
-    line(QStringLiteral("File: ") + QString::fromStdString(failure.file), 15, false, Qt::black)
-        ->setObjectName(QStringLiteral("bankProblemFile"));
-    line(QStringLiteral("Reason: ") + QString::fromStdString(failure.reason), 15, false, Qt::black)
-        ->setObjectName(QStringLiteral("bankProblemReason"));
+    line(title, 20, true, titleColour)->setObjectName(QStringLiteral("noticeTitle"));
+    for (int i = 0; i < lines.size(); ++i) {
+        line(lines[i], 15, false, Qt::black)->setObjectName(QStringLiteral("noticeLine%1").arg(i));
+    }
     line(QStringLiteral("Press the back arrow to leave."), 15, false, Qt::darkGray);
     column->addStretch(2);
-    notice->setAccessibleName(QStringLiteral("The questions of this competence could not be read"));
+    notice->setAccessibleName(title);
+    return notice;
+}
+
+QWidget* createBankProblemNotice(const BankFailure& failure, QWidget* parent) {
+    QWidget* notice = createNotice(
+        QStringLiteral("The questions of this competence could not be read."), colours::kRed,
+        {QStringLiteral("File: ") + QString::fromStdString(failure.file),
+         QStringLiteral("Reason: ") + QString::fromStdString(failure.reason)},
+        parent);
+    notice->setObjectName(QStringLiteral("bankProblem"));
+    // The lines go by what they hold.
+    const std::pair<const char*, const char*> names[] = {{"noticeTitle", "bankProblemTitle"},
+                                                         {"noticeLine0", "bankProblemFile"},
+                                                         {"noticeLine1", "bankProblemReason"}};
+    for (const auto& [generic, specific] : names) {
+        notice->findChild<QLabel*>(QLatin1String(generic))->setObjectName(QLatin1String(specific));
+    }
     return notice;
 }
 

@@ -5,6 +5,7 @@
 // bank could not be read.
 
 #include <QStackedWidget>
+#include <QStringList>
 
 class QPushButton;
 
@@ -23,12 +24,21 @@ public:
     void showPage(Page page) { setCurrentIndex(page); }
     // In place of the loading animation: why the bank could not be read.
     void showUnreadable(const BankFailure& failure);
+    // In place of the content: a plain message (nothing to practise, records unavailable).
+    void showNotice(const QString& title, const QStringList& lines);
     bool showsContent() const { return currentIndex() == Content; }
+
+private:
+    void replaceNotice(QWidget* notice);
 };
 
 // The plain message a study screen shows when its bank cannot be read: that the competence's
 // questions could not be read, the file, the reason, and how to leave.
 QWidget* createBankProblemNotice(const BankFailure& failure, QWidget* parent = nullptr);
+
+// A centred message: a bold title in `titleColour`, then each line, then how to leave.
+QWidget* createNotice(const QString& title, const QColor& titleColour, const QStringList& lines,
+                      QWidget* parent = nullptr);
 
 // Paints `screen` white and stacks `header` over `body`, which takes the remaining height.
 void layOutStudyScreen(QWidget* screen, QWidget* header, QWidget* body);

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "Pages/VelmorCRP/examination_review_list.h"
 #include "style/colours.h"
 #include "style/fonts.h"
 
@@ -24,8 +27,9 @@ const QString kTabName = QStringLiteral("MOCK RESULT TAB");
 
 }  // namespace
 
-ExaminationReport::ExaminationReport(const QString& saveProblem, QWidget* screen)
-    : QWidget(screen), bandHeight_(saveProblem.isEmpty() ? kBandHeight : kBandHeight + 70) {
+ExaminationReport::ExaminationReport(const QString& saveProblem, const ExaminationOutcome& outcome,
+                                     QWidget* screen)
+    : QWidget(screen) {
     setObjectName(QStringLiteral("examinationReport"));
     setAccessibleName(QStringLiteral("Examination Report"));
     setFocusPolicy(Qt::StrongFocus);
@@ -74,12 +78,28 @@ ExaminationReport::ExaminationReport(const QString& saveProblem, QWidget* screen
         problem->setStyleSheet(QStringLiteral("color: %1;").arg(colours::kRed.name()));
         column->addWidget(problem);
     }
-    column->addStretch(1);
+
+    // The score and the verdict exactly as SAVE AND EXIT keeps them.
+    auto* score = new QLabel(band_);
+    score->setObjectName(QStringLiteral("reportScore"));
+    score->setTextFormat(Qt::RichText);
+    score->setAlignment(Qt::AlignCenter);
+    score->setFont(textFont(20, true));
+    const QString verdict = outcome.passed ? QStringLiteral("PASSED") : QStringLiteral("FAILED");
+    score->setText(QStringLiteral("SCORE %1 &nbsp; <span style=\"color:%2;\">%3</span>")
+                       .arg(outcome.scoreText.toHtmlEscaped(),
+                            (outcome.passed ? colours::kGreen : colours::kRed).name(), verdict));
+    score->setAccessibleName(QStringLiteral("Score %1, %2").arg(outcome.scoreText, verdict));
+    column->addWidget(score);
+
+    review_ = new ExaminationReviewList(outcome.items, band_);
+    column->addWidget(review_, 1);
 
     saveAndExit_ = new QPushButton(QStringLiteral("SAVE AND EXIT"), band_);
     saveAndExit_->setObjectName(QStringLiteral("SAVE AND EXIT"));
     saveAndExit_->setAccessibleName(QStringLiteral("SAVE AND EXIT"));
-    saveAndExit_->setToolTip(QStringLiteral("Save the result and return to the menu (Enter)"));
+    saveAndExit_->setToolTip(QStringLiteral(
+        "Save the result and return to the menu (Enter); scroll the review with the arrow keys"));
     saveAndExit_->setCursor(Qt::PointingHandCursor);
     saveAndExit_->setFont(textFont(13));
     saveAndExit_->setMinimumSize(160, 34);
@@ -100,7 +120,8 @@ ExaminationReport::ExaminationReport(const QString& saveProblem, QWidget* screen
 }
 
 QRect ExaminationReport::bandRect() const {
-    return {0, (height() - bandHeight_) / 2, width(), bandHeight_};
+    const int bandHeight = std::max(kMinimumBandHeight, height() - 2 * kScreenMargin);
+    return {0, (height() - bandHeight) / 2, width(), bandHeight};
 }
 
 bool ExaminationReport::eventFilter(QObject* watched, QEvent* event) {
@@ -121,6 +142,8 @@ void ExaminationReport::keyPressEvent(QKeyEvent* event) {
     // Every key stops here, so nothing reaches the examination beneath; Escape does nothing.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit saveAndExitPressed();
+    } else {
+        review_->scrollByKey(event->key());
     }
     event->accept();
 }

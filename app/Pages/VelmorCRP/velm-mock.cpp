@@ -1,5 +1,6 @@
 #include "Pages/VelmorCRP/velm-mock.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -20,7 +21,9 @@
 #include "Pages/VelmorCRP/choice_buttons.h"
 #include "Pages/VelmorCRP/examination_report.h"
 #include "Pages/VelmorCRP/mock_band.h"
+#include "core/examination_review.h"
 #include "core/mock_rules.h"
+#include "core/question_identity.h"
 #include "core/study_state.h"
 #include "services/app_services.h"
 #include "services/countdown_ticker.h"
@@ -178,7 +181,8 @@ void VelmMock::showQuestion() {
     const Quiztion& question = (*s.bank)[static_cast<std::size_t>(s.mode.random())];
     auto* card =
         new QuestionCard(QString::fromStdString(question.title), QString(), s.band->parentWidget());
-    card->addText(QString::fromStdString(question.ques), Qt::black, 15, true);
+    card->addText(QString::fromStdString(question.ques), Qt::black, 15, true)
+        ->setObjectName(QStringLiteral("cardQuestion"));
     auto* cardRow = new QHBoxLayout();
     cardRow->setContentsMargins(kSideMargin, 0, kSideMargin, 0);
     cardRow->addWidget(card);
@@ -212,6 +216,11 @@ void VelmMock::submitAnswer() {
         return;
     }
     const Quiztion& item = (*s.bank)[static_cast<std::size_t>(s.mode.random())];
+    const std::string& key = s.mode.MockSelection().resultKey;
+    const std::string pick = s.mode.MockChoice().selectedLetter;
+    s.services.memory.recordAnswer({QDateTime::currentMSecsSinceEpoch(), key,
+                                    questionIdentity(key, item), pick, item.ans == pick,
+                                    AnswerMode::Mock});
     if (s.mode.submit(item) == SubmissionOutcome::Completed) {
         // The counter stays at N / N beneath the report.
         endExamination();
@@ -236,7 +245,13 @@ void VelmMock::endExamination() {
         store && (*store)->saveStatus().state() == SaveStatus::State::Failing) {
         saveProblem = saveStatusText((*store)->saveStatus());
     }
-    s.report = new ExaminationReport(saveProblem, this);
+    const MockProgressRecord& progress = s.mode.MockProgress();
+    ExaminationOutcome outcome{
+        scoreText(progress.pointsEarned, progress.pointsAttempted), progress.passed, {}};
+    if (s.bank != nullptr) {
+        outcome.items = reviewItems(*s.bank, s.mode.answeredItems());
+    }
+    s.report = new ExaminationReport(saveProblem, outcome, this);
     connect(s.report, &ExaminationReport::saveAndExitPressed, this, &VelmMock::saveAndExit);
 }
 
@@ -251,7 +266,28 @@ void VelmMock::saveAndExit() {
     } else {
         qDebug() << "mock examination: the result cannot be saved:" << store.error().detail;
     }
+    saveAttempt();
     leaveExamination();
+}
+
+void VelmMock::saveAttempt() {
+    VelmMockState& s = *state_;
+    const MockProgressRecord& progress = s.mode.MockProgress();
+    const std::string& key = s.mode.MockSelection().resultKey;
+    std::vector<AttemptItem> items;
+    for (const MockItemRecord& item : s.mode.answeredItems()) {
+        if (s.bank != nullptr && static_cast<std::size_t>(item.position) < s.bank->size()) {
+            items.push_back(
+                {questionIdentity(key, (*s.bank)[static_cast<std::size_t>(item.position)]),
+                 item.pick, item.correct, item.points});
+        }
+    }
+    const QString score = scoreText(progress.pointsEarned, progress.pointsAttempted);
+    s.services.memory.saveAttempt(
+        {0, QDateTime::currentMSecsSinceEpoch(), key,
+         static_cast<int>(s.mode.answeredItems().size()), progress.pointsEarned,
+         progress.pointsAttempted, score.toStdString(), progress.passed},
+        std::move(items));
 }
 
 void VelmMock::leaveExamination() {

@@ -49,6 +49,8 @@ private:
     void submitAnswer();
     void endExamination();
     void saveAndExit();
+    // Keeps the attempt, with its items, in the study memory.
+    void saveAttempt();
     void leaveExamination();
 
     std::unique_ptr<VelmMockState> state_;

@@ -3,7 +3,9 @@
 #include <QDebug>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -46,6 +48,8 @@ constexpr int kHeaderRowHeight = 52;
 constexpr int kDataRowHeight = 44;
 const QColor kDivider = QColor::fromRgb(0xE0, 0xE0, 0xE0);
 const QColor kBodyText = QColor::fromRgba(0xDE000000);  // the default text: 87% black
+const QString kHistoryTip =
+    QStringLiteral("Open this competence's history: attempts, trend and topics (click, or Enter)");
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -105,7 +109,8 @@ VelmMockResult::VelmMockResult(PreferencesRegistry& preferences)
             " border-radius: 8px; }"
             "QLabel { border: none; border-bottom: 1px solid %1; background: transparent;"
             " color: %2; }"
-            "QLabel[lastRow=\"true\"] { border-bottom-color: transparent; }")
+            "QLabel[lastRow=\"true\"] { border-bottom-color: transparent; }"
+            "QLabel:focus { background: #E3F2FD; }")
             .arg(kDivider.name(), kBodyText.name(QColor::HexArgb)));
     buildTables(content);
     scroll->setWidget(content);
@@ -184,8 +189,16 @@ void VelmMockResult::buildTables(QWidget* content) {
                 cells[col]->setObjectName(QStringLiteral("%1_%2").arg(kCellNames[col], key));
                 cells[col]->setAccessibleName(
                     QStringLiteral("%1 %2").arg(key, QString::fromLatin1(kHeaders[col])));
+                // Every cell opens the row's history.
+                cells[col]->setProperty("resultKey", key);
+                cells[col]->setCursor(Qt::PointingHandCursor);
+                cells[col]->setToolTip(kHistoryTip);
+                cells[col]->installEventFilter(this);
                 grid->addWidget(cells[col], i + 1, col);
             }
+            // The row is reached by Tab on its first cell; Enter or Space opens the history.
+            cells[FunctionColumn]->setFocusPolicy(Qt::StrongFocus);
+            cells[FunctionColumn]->setAccessibleDescription(kHistoryTip);
             cells[GradeColumn]->setFont(textFont(14, true));
             state_->rows.push_back(
                 {&entry, false, QString(), cells[ScoreColumn], cells[GradeColumn]});
@@ -194,6 +207,32 @@ void VelmMockResult::buildTables(QWidget* content) {
     }
     column->addStretch(1);
     showRows();
+}
+
+bool VelmMockResult::eventFilter(QObject* watched, QEvent* event) {
+    const QVariant key = watched->property("resultKey");
+    if (!key.isValid()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    bool open = false;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        open = mouse->button() == Qt::LeftButton &&
+               static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+    } else if (event->type() == QEvent::KeyPress) {
+        const int pressed = static_cast<QKeyEvent*>(event)->key();
+        open = pressed == Qt::Key_Return || pressed == Qt::Key_Enter || pressed == Qt::Key_Space;
+    }
+    if (!open) {
+        return QWidget::eventFilter(watched, event);
+    }
+    for (const VelmMockResultState::Row& row : state_->rows) {
+        if (toQString(row.entry->resultKey) == key.toString()) {
+            emit historyRequested(*row.entry);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void VelmMockResult::retrieve() {

@@ -1,7 +1,9 @@
 #include "Pages/VelmorCRP/velm-practice.h"
 
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -15,6 +17,7 @@
 #include "Pages/VelmorCRP/answer_box.h"
 #include "Pages/VelmorCRP/choice_buttons.h"
 #include "Pages/VelmorCRP/practice_counts_band.h"
+#include "core/study_memory_rules.h"
 #include "core/study_state.h"
 #include "services/app_services.h"
 #include "style/colours.h"
@@ -44,12 +47,30 @@ QToolButton* iconButton(const QString& name, const QString& tip, QWidget* parent
     return button;
 }
 
+// The header's third line: what this practice goes through.
+QString modeName(const PracticeSelectionRecord& selection) {
+    switch (selection.scope) {
+        case PracticeScope::WholeBank:
+            break;
+        case PracticeScope::MarkedQuestions:
+            return QStringLiteral("MARKED QUESTIONS");
+        case PracticeScope::WrongAnswers:
+            return QStringLiteral("WRONG ANSWERS");
+        case PracticeScope::Topic:
+            return QStringLiteral("TOPIC PRACTICE: ") +
+                   QString::fromStdString(selection.topic).toUpper();
+    }
+    return QStringLiteral("PRACTICE TEST MODE");
+}
+
 }  // namespace
 
-VelmPracticeTest::VelmPracticeTest(PracticeState& state, AppServices& services) : state_(state) {
+VelmPracticeTest::VelmPracticeTest(PracticeState& state, AppServices& services)
+    : state_(state), services_(services) {
     setObjectName(QStringLiteral("velmPracticeTest"));
     auto* header = new HeaderBar(QString::fromStdString(state_.PracticeSelection().levelCaption),
-                                 QStringLiteral("PRACTICE TEST MODE"), services.images, this);
+                                 modeName(state_.PracticeSelection()), services.images, this);
+    header->backButton()->setToolTip(QStringLiteral("Leave the practice (Esc)"));
     connect(header, &HeaderBar::backPressed, this, &VelmPracticeTest::leave);
 
     auto* content = new QWidget();
@@ -61,6 +82,20 @@ VelmPracticeTest::VelmPracticeTest(PracticeState& state, AppServices& services) 
     counts_ = new PracticeCountsBand(content);
     column_->addWidget(counts_);
     column_->addSpacing(0);  // stands in the card's place until the bank is there
+
+    // How a question leaves the wrong answers, said where they are practised.
+    static_assert(kRightAnswersToClear == 2, "the note below says twice");
+    reviewNote_ = new QLabel(
+        QStringLiteral("A question leaves your wrong answers once you answer it right twice in a "
+                       "row."),
+        content);
+    reviewNote_->setObjectName(QStringLiteral("reviewNote"));
+    reviewNote_->setWordWrap(true);
+    reviewNote_->setFont(textFont(14));
+    reviewNote_->setContentsMargins(24, 0, 24, 0);
+    reviewNote_->setStyleSheet(QStringLiteral("color: %1;").arg(colours::kRed.name()));
+    reviewNote_->setVisible(state_.PracticeSelection().scope == PracticeScope::WrongAnswers);
+    column_->addWidget(reviewNote_);
 
     answerBox_ = new AnswerBox(content);
     answerBox_->hide();
@@ -84,9 +119,8 @@ VelmPracticeTest::VelmPracticeTest(PracticeState& state, AppServices& services) 
     connect(submit_, &QPushButton::clicked, this, &VelmPracticeTest::submitAnswer);
     row->addWidget(submit_, 1);
 
-    bookmark_ = iconButton(QStringLiteral("Bookmark"), QStringLiteral("Bookmark"), content);
-    bookmark_->setIcon(materialIcon(Icon::BookmarkBorder, colours::kGold, kIconSize));
-    connect(bookmark_, &QToolButton::clicked, this, qOverload<>(&QWidget::update));
+    bookmark_ = iconButton(QStringLiteral("Bookmark"), QString(), content);
+    connect(bookmark_, &QToolButton::clicked, this, &VelmPracticeTest::toggleMark);
     row->addWidget(bookmark_);
 
     eye_ = iconButton(QStringLiteral("Show answer"), QString(), content);
@@ -105,6 +139,14 @@ VelmPracticeTest::VelmPracticeTest(PracticeState& state, AppServices& services) 
             render();
         }
     });
+    connect(&services.memory, &StudyMemory::marksChanged, this, &VelmPracticeTest::showBookmark);
+    connect(&services.memory, &StudyMemory::stateChanged, this, [this] {
+        showBookmark();
+        if (loadedBank_ != nullptr && bank_ == nullptr) {
+            chooseQuestions();
+        }
+    });
+    showBookmark();
     services.banks.load(
         state_.PracticeSelection().bankPath, this,
         [this](SharedQuestionList bank) { showBank(std::move(bank)); },
@@ -127,31 +169,125 @@ const Quiztion& VelmPracticeTest::currentQuestion() const {
 }
 
 void VelmPracticeTest::showBank(SharedQuestionList bank) {
-    if (bank->empty()) {
-        bank_ = std::move(bank);
+    if (loadedBank_ != nullptr) {
+        return;  // the practice goes on with the questions it chose
+    }
+    loadedBank_ = std::move(bank);
+    if (loadedBank_->empty()) {
+        bank_ = loadedBank_;
         practiceChoiceButtons_->showAll(ChoiceView::Kind::Nothing);
         body_->showPage(StudyScreenBody::Empty);
         return;
     }
-    // Brought into the bank before the screen has it, so the change is drawn once, below.
-    state_.keepPositionInBank(bank->size());
-    bank_ = std::move(bank);
+    chooseQuestions();
+}
+
+void VelmPracticeTest::chooseQuestions() {
+    const PracticeSelectionRecord& selection = state_.PracticeSelection();
+    if (selection.scope == PracticeScope::WholeBank) {
+        practise(loadedBank_);
+        return;
+    }
+    if (selection.scope == PracticeScope::Topic) {
+        auto questions =
+            std::make_shared<const QuestionList>(questionsOfTopic(*loadedBank_, selection.topic));
+        if (questions->empty()) {
+            body_->showNotice(QStringLiteral("This topic has no questions in the bank."),
+                              {QString::fromStdString(selection.topic)});
+            return;
+        }
+        practise(std::move(questions));
+        return;
+    }
+    const StudyMemory& memory = services_.memory;
+    if (memory.state() == StudyMemory::State::Opening) {
+        return;  // chosen once the records are open (stateChanged)
+    }
+    if (memory.state() != StudyMemory::State::Ready) {
+        body_->showNotice(QStringLiteral("Your study records are not available."),
+                          {memory.problem()});
+        return;
+    }
+    const bool marked = selection.scope == PracticeScope::MarkedQuestions;
+    const QuestionIdSet wanted = marked ? memory.marked(selection.resultKey)
+                                        : awaitingReview(memory.tallies(selection.resultKey));
+    auto questions = std::make_shared<const QuestionList>(questionsWithIdentity(
+        *loadedBank_, identitiesOf(selection.resultKey, *loadedBank_), wanted));
+    if (!questions->empty()) {
+        practise(std::move(questions));
+    } else if (marked) {
+        body_->showNotice(
+            QStringLiteral("No marked questions yet."),
+            {QStringLiteral("To mark a question, open PRACTICE MODE and press the bookmark beside "
+                            "SUBMIT ANSWER (or the M key) while it is shown."),
+             QStringLiteral("Marked questions of this competence are practised here.")});
+    } else {
+        body_->showNotice(
+            QStringLiteral("No wrong answers to review."),
+            {QStringLiteral("Questions you answer wrongly in practice or in a mock examination "
+                            "come here, until you answer them right twice in a row.")});
+    }
+}
+
+void VelmPracticeTest::practise(SharedQuestionList questions) {
+    identities_ = identitiesOf(state_.PracticeSelection().resultKey, *questions);
+    // Brought into the list before the screen has it, so the change is drawn once, below.
+    state_.keepPositionInBank(questions->size());
+    bank_ = std::move(questions);
     render();
     body_->showPage(StudyScreenBody::Content);
+}
+
+void VelmPracticeTest::showBookmark() {
+    const StudyMemory& memory = services_.memory;
+    const bool marked =
+        showsQuestion() &&
+        memory.isMarked(state_.PracticeSelection().resultKey,
+                        identities_[static_cast<std::size_t>(state_.PracticeProgress().position)]);
+    bookmark_->setIcon(
+        materialIcon(marked ? Icon::Bookmark : Icon::BookmarkBorder, colours::kGold, kIconSize));
+    QString tip;
+    if (!memory.accepting()) {
+        tip = QStringLiteral("Marks cannot be kept. ") + memory.problem();
+    } else if (marked) {
+        tip = QStringLiteral("Marked: it is in MARK FAVORITE. Press to unmark it (M)");
+    } else {
+        tip = QStringLiteral("Mark this question for MARK FAVORITE (M)");
+    }
+    bookmark_->setToolTip(tip);
+    bookmark_->setAccessibleName(marked ? QStringLiteral("Unmark question")
+                                        : QStringLiteral("Mark question"));
+    bookmark_->setEnabled(memory.accepting());
+}
+
+void VelmPracticeTest::toggleMark() {
+    if (!showsQuestion()) {
+        return;
+    }
+    const std::string& key = state_.PracticeSelection().resultKey;
+    const QuestionId id = identities_[static_cast<std::size_t>(state_.PracticeProgress().position)];
+    services_.memory.setMarked(key, id, !services_.memory.isMarked(key, id));
 }
 
 void VelmPracticeTest::render() {
     const PracticeProgressRecord& progress = state_.PracticeProgress();
     const int position = progress.position;
+    if (position < 0 || static_cast<std::size_t>(position) >= bank_->size()) {
+        // Leaving puts the position back to 1, which a list of one question lacks; the screen
+        // is on its way out and keeps what it shows.
+        return;
+    }
     const Quiztion& question = currentQuestion();
-    counts_->setCounts(position, static_cast<int>(bank_->size()), progress.wrongCount,
-                       progress.correctCount);
+    counts_->setCounts(practiceItemNumber(position, state_.PracticeSelection().scope),
+                       static_cast<int>(bank_->size()), progress.wrongCount, progress.correctCount);
+    showBookmark();
     practiceChoiceButtons_->showQuestion(question, state_.PracticeChoice(), &correctMarkOf);
 
     if (position != cardPosition_) {
         auto* card = new QuestionCard(QString::fromStdString(question.title), QString(),
                                       counts_->parentWidget());
-        card->addText(QString::fromStdString(question.ques), Qt::black, 15, true);
+        card->addText(QString::fromStdString(question.ques), Qt::black, 15, true)
+            ->setObjectName(QStringLiteral("cardQuestion"));
         auto* cardRow = new QHBoxLayout();
         cardRow->setContentsMargins(24, 0, 24, 0);
         cardRow->addWidget(card);
@@ -178,8 +314,14 @@ void VelmPracticeTest::submitAnswer() {
     if (!showsQuestion()) {
         return;
     }
+    const std::size_t position = static_cast<std::size_t>(state_.PracticeProgress().position);
+    const QuestionId question = identities_[position];
+    const std::string pick = state_.PracticeChoice().selectedLetter;
     practiceChoiceButtons_->shuffle();
-    state_.submit(*bank_);
+    const PracticeVerdict verdict = state_.submit(*bank_);
+    services_.memory.recordAnswer({QDateTime::currentMSecsSinceEpoch(),
+                                   state_.PracticeSelection().resultKey, question, pick,
+                                   verdict == PracticeVerdict::Correct, AnswerMode::Practice});
 }
 
 void VelmPracticeTest::toggleAnswerShown() {
@@ -208,6 +350,8 @@ void VelmPracticeTest::keyPressEvent(QKeyEvent* event) {
         submitAnswer();
     } else if (key == Qt::Key_Space || key == Qt::Key_E) {
         toggleAnswerShown();
+    } else if (key == Qt::Key_M) {
+        toggleMark();
     } else if (!practiceChoiceButtons_->pressKey(key)) {
         QWidget::keyPressEvent(event);
     }

@@ -1,13 +1,19 @@
 #pragma once
 // The screen of practice mode: answer one question at a time, in bank order, with running
-// counts of wrong and correct answers and the answer revealed on demand.
+// counts of wrong and correct answers and the answer revealed on demand. It goes through the
+// whole bank, or through a part of it that the study memory names (the marked questions, the
+// wrong answers, one topic); every answer is recorded there, and the bookmark marks the
+// question shown.
 
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
+#include "core/question_identity.h"
 #include "core/quiztion.h"
 
+class QLabel;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
@@ -40,6 +46,11 @@ protected:
 
 private:
     void showBank(SharedQuestionList bank);
+    // Once the bank and the study memory are there: the questions this practice goes through.
+    void chooseQuestions();
+    void practise(SharedQuestionList questions);
+    void showBookmark();
+    void toggleMark();
     // Shows the current state of the practice records.
     void render();
     void submitAnswer();
@@ -49,13 +60,17 @@ private:
     const Quiztion& currentQuestion() const;
 
     PracticeState& state_;
+    AppServices& services_;
     ChoiceButtons* practiceChoiceButtons_;
-    SharedQuestionList bank_;
-    int cardPosition_ = -1;  // the position the question card shows
+    SharedQuestionList loadedBank_;       // the competence's whole bank
+    SharedQuestionList bank_;             // the questions this practice goes through
+    std::vector<QuestionId> identities_;  // of bank_'s questions, in order
+    int cardPosition_ = -1;               // the position the question card shows
 
     StudyScreenBody* body_;
     QVBoxLayout* column_;
     PracticeCountsBand* counts_;
+    QLabel* reviewNote_;
     QuestionCard* card_ = nullptr;
     AnswerBox* answerBox_;
     QPushButton* submit_;

@@ -1,6 +1,7 @@
 // The laid-out Windows program folder, started as a user starts it: velmor_windows.exe with the
 // Qt engine and the application. One instance at a time, exit codes, a damaged application file,
-// and a folder that holds exactly the DLLs and plugins the program loads.
+// a folder that holds exactly the DLLs and plugins the program loads, and the licence texts of
+// every third-party part it ships.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <cwctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -118,6 +121,36 @@ TEST(ProgramFolder, HoldsExactlyTheLibrariesTheProgramLoads) {
     }
     EXPECT_EQ(loaded, shipped);
     EXPECT_EQ(closeAndWait(program, window), 0u);
+}
+
+// What ships compiled into the program (simdjson, SQLite) has no file of its own in the folder,
+// so only its licence text says it is there.
+TEST(ProgramFolder, HoldsTheLicenceTextOfEachThirdPartyPart) {
+    struct Text {
+        const wchar_t* file;
+        const char* says;
+    };
+    const Text texts[] = {
+        {L"licenses\\README.txt", "third-party parts"},
+        {L"licenses\\fonts\\BebasNeue-OFL-1.1.txt", "SIL Open Font License"},
+        {L"licenses\\fonts\\MaterialIcons-Apache-2.0.txt", "Apache License"},
+        {L"licenses\\qt\\LGPL-3.0-only.txt", "GNU LESSER GENERAL PUBLIC LICENSE"},
+        {L"licenses\\qt\\NOTICE.txt", "Debian source package qt6-base"},
+        {L"licenses\\simdjson\\LICENSE.txt", "Apache License"},
+        {L"licenses\\sqlite\\NOTICE.txt", "is in the public domain"},
+        {L"licenses\\sqlite\\NOTICE.txt", "The author disclaims copyright"},
+        {L"licenses\\sqlite\\NOTICE.txt", "Debian source package sqlite3"},
+        {L"licenses\\runtime\\gcc-runtime-copyright.txt", "GCC RUNTIME LIBRARY EXCEPTION"},
+        {L"licenses\\runtime\\mingw-w64-copyright.txt", "mingw-w64"},
+    };
+    for (const Text& text : texts) {
+        const fs::path path = fs::path(programFolder()) / text.file;
+        std::ifstream file(path, std::ios::binary);
+        const std::string content{std::istreambuf_iterator<char>(file),
+                                  std::istreambuf_iterator<char>()};
+        EXPECT_NE(content.find(text.says), std::string::npos)
+            << path.string() << " is missing or does not say \"" << text.says << "\"";
+    }
 }
 
 }  // namespace
