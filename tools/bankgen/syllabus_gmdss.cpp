@@ -78,6 +78,15 @@ std::span<const Syllabus> gmdssSyllabus() {
                    "primary responsibility for radiocommunications during distress incidents, so "
                    "that the duty is settled before it is needed.\nKey words: radio personnel, "
                    "SOLAS IV/16"},
+                  {"Which GMDSS operator certificate is limited to ships operating in sea area "
+                   "A1?",
+                   "The Restricted Operator's Certificate (ROC)",
+                   "The General Operator's Certificate (GOC)",
+                   "The First-class Radio Electronic Certificate",
+                   "The Long Range Certificate for pleasure craft",
+                   "STCW regulation IV/2 and the ITU Radio Regulations: the GOC covers all sea "
+                   "areas, while the ROC covers the equipment and procedures for ships in sea "
+                   "area A1 only.\nKey words: ROC, GOC, sea area A1"},
               }},
              {"Radio principles and antennas",
               "Frequency, wavelength and propagation of the MF, HF and VHF bands; antennas; power "
@@ -135,10 +144,58 @@ std::span<const Syllabus> gmdssSyllabus() {
                    "27.5 MHz, so its impedance changes with frequency; the tuning unit matches it "
                    "on each frequency so that the power reaches the antenna and is not "
                    "reflected.\nKey words: antenna tuning unit, impedance matching"},
+                  {"Why does the MF ground wave travel farther over the sea than over land?",
+                   "Sea water conducts well, so the wave loses less energy",
+                   "The ionosphere is lower over the sea by day",
+                   "Land reflects the wave back towards the transmitter",
+                   "The sea's surface is flat, so there is no radio horizon",
+                   "Radio propagation: the ground wave induces currents in the surface it "
+                   "follows; good conductivity of sea water keeps losses low, so MF ranges over "
+                   "sea are much greater than over dry land.\nKey words: ground wave, "
+                   "conductivity, MF range"},
               }},
              {"Distress and safety frequencies",
               "The frequencies for distress and safety traffic by DSC, radiotelephony and NBDP",
-              {"gmdss.frequencies"}},
+              {"gmdss.frequencies"},
+              {
+                  {"Under SOLAS IV/12, which radiotelephone listening watch does a ship keep at "
+                   "sea, where practicable, besides her DSC watches?",
+                   "VHF channel 16", "VHF channel 13", "2182 kHz", "VHF channel 6",
+                   "SOLAS IV/12: every ship at sea keeps, where practicable, a continuous "
+                   "listening watch on VHF channel 16, at the position from which she is "
+                   "normally navigated; the DSC watches of IV/12.1 are kept on channel 70 and the "
+                   "MF/HF DSC frequencies fitted.\nKey words: channel 16 watch, SOLAS IV/12"},
+                  {"A ship fitted with MF/HF DSC keeps a continuous DSC watch on 2187.5 kHz and "
+                   "8414.5 kHz. Which further HF DSC watch does SOLAS IV/12 require?",
+                   "One more HF DSC distress frequency, suited to the time and position",
+                   "All five HF DSC frequencies at the same time, day and night",
+                   "None, since a watch on 8414.5 kHz already covers every HF band",
+                   "The HF radiotelephony distress frequency 8291 kHz",
+                   "SOLAS IV/12.1.3: on the DSC distress and safety frequencies 2187.5 kHz, "
+                   "8414.5 kHz and on at least one of 4207.5, 6312, 12577 or 16804.5 kHz, "
+                   "appropriate to the time of day and the ship's position; a scanning receiver "
+                   "may be used.\nKey words: HF DSC watch, scanning receiver"},
+                  {"A DSC safety call to all ships is received on VHF channel 70. Where does the "
+                   "officer listen for the safety message itself?",
+                   "On the voice channel named in the DSC call",
+                   "On channel 70, where the message follows as voice",
+                   "On NAVTEX, which repeats every DSC safety call",
+                   "On 2182 kHz, which carries all VHF safety traffic",
+                   "ITU Radio Regulations, DSC procedures: a DSC call announces the urgency or "
+                   "safety message and names the working frequency or channel; channel 70 is "
+                   "used only for digital calls and never for voice.\nKey words: DSC safety "
+                   "call, announced channel, channel 70"},
+                  {"Why does the operator reduce the VHF transmitter power to 1 W when working a "
+                   "nearby station?",
+                   "To avoid blocking more distant stations on the same channel",
+                   "Because 25 W may be used only for distress traffic",
+                   "To make the VHF battery last through the watch",
+                   "Because full power distorts the speech of stations at short range",
+                   "ITU Radio Regulations: stations use the least power needed for satisfactory "
+                   "communication; VHF sets have a 1 W setting, required for certain channels "
+                   "and port work, so that a short-range exchange does not block the channel "
+                   "over a wide area.\nKey words: VHF low power, 1 W, interference"},
+              }},
              {"Digital selective calling",
               "DSC: maritime identities (MMSI), call categories and formats, distress alert, "
               "acknowledgement and relay procedures",
@@ -211,6 +268,22 @@ std::span<const Syllabus> gmdssSyllabus() {
                    "the mode of the follow-on traffic, so that receiving stations listen on the "
                    "associated radiotelephony or NBDP frequency of the same band (for example 2182 "
                    "kHz after 2187.5 kHz).\nKey words: DSC, subsequent communications"},
+                  {"Which DSC call category does a coast station use to announce a navigational "
+                   "warning or an important meteorological warning?",
+                   "Safety", "Urgency", "Routine", "Distress relay",
+                   "ITU Radio Regulations, DSC categories: distress for grave and imminent "
+                   "danger, urgency for the safety of a ship or person, safety for navigational "
+                   "and meteorological warnings; the message itself follows by voice or NBDP on "
+                   "the frequency announced.\nKey words: DSC categories, safety call"},
+                  {"Which DSC calls may be addressed to \"all ships\"?",
+                   "Only distress, urgency and safety calls",
+                   "Any call, including routine calls to find a ship",
+                   "Only distress alerts, never urgency or safety calls",
+                   "Only routine calls, since distress alerts need no address",
+                   "ITU Radio Regulations and Recommendation ITU-R M.541: all-ships DSC calls are "
+                   "limited to distress, urgency and safety, so that alarms on every bridge sound "
+                   "only for traffic that concerns safety; routine calls are addressed to one "
+                   "station or group.\nKey words: all ships call, DSC, priority"},
               }},
              {"VHF, MF and HF radiotelephony",
               "Operating VHF, MF and HF radiotelephone equipment: channels, working procedure, "
@@ -264,6 +337,34 @@ std::span<const Syllabus> gmdssSyllabus() {
                    "ship's name, call sign and MMSI, then her position, the nature of distress, "
                    "the kind of assistance required and any other useful information such as "
                    "persons on board.\nKey words: distress message, contents"},
+                  {"What does the squelch control of a VHF set do?",
+                   "It mutes the receiver's noise when no signal is present",
+                   "It increases the transmitter power for distant stations",
+                   "It selects the dual-watch channel automatically",
+                   "It filters out every signal weaker than the one on channel 16",
+                   "VHF operation: the squelch is set just past the point where the noise "
+                   "stops, so weak signals still open it; set too high, it keeps the receiver "
+                   "silent and weak distress calls can be missed.\nKey words: squelch, VHF "
+                   "receiver"},
+                  {"Why does a ship's VHF usually reach a coast station farther away than another "
+                   "ship?",
+                   "The coast station's antenna is mounted much higher",
+                   "Coast stations transmit on a different, longer-range band",
+                   "VHF signals follow the coastline by ground wave",
+                   "Ships' VHF sets are limited to 1 W when calling other ships",
+                   "Radio propagation: VHF travels roughly line of sight, so range depends on the "
+                   "heights of both antennas; a high coast station antenna gives 30 nautical "
+                   "miles or more, ship to ship often about 15 to 20.\nKey words: VHF range, "
+                   "antenna height, line of sight"},
+                  {"What does the dual-watch function of a VHF set do?",
+                   "It monitors channel 16 while the set listens on another selected channel",
+                   "It transmits on two channels at once for distress traffic",
+                   "It keeps a DSC watch on channel 70 and replaces the DSC receiver",
+                   "It doubles the transmitter's power for long-range calls",
+                   "VHF operation: dual watch samples channel 16 and a second channel in turn, "
+                   "so calls on 16 are not missed while working; it does not replace the "
+                   "dedicated channel 70 DSC watch receiver required by SOLAS IV/12.\nKey "
+                   "words: dual watch, channel 16"},
               }},
              {"Satellite communications",
               "Recognised mobile satellite services: ship earth stations, distress alerts and "
@@ -401,6 +502,16 @@ std::span<const Syllabus> gmdssSyllabus() {
                    "Safety Information: MSI for ocean areas is broadcast by EGC (SafetyNET, and "
                    "Iridium's SafetyCast); NAVTEX covers only coastal waters within some hundreds "
                    "of miles of its stations.\nKey words: EGC, NAVAREA, METAREA"},
+                  {"Why does the officer set the NAVTEX receiver to take only the stations that "
+                   "cover the ship's area and route?",
+                   "To avoid a flood of irrelevant messages while missing none for his area",
+                   "Because a receiver can hold the messages of only one station",
+                   "Because stations outside the area transmit on another frequency",
+                   "Because the message types A, B, D and L are sent only by the nearest station",
+                   "IMO NAVTEX Manual: each station's coverage area is published; selecting the "
+                   "stations (B1 characters) for the area and passage keeps the messages "
+                   "relevant, while types A, B, D and L from selected stations cannot be "
+                   "rejected.\nKey words: NAVTEX station selection, coverage area"},
               }},
              {"EPIRB and SART",
               "Satellite EPIRBs (COSPAS-SARSAT), radar SARTs and AIS-SARTs: operation, testing and "
@@ -474,6 +585,23 @@ std::span<const Syllabus> gmdssSyllabus() {
                    "transmission "
                    "would be a false distress alert, and opening the sealed beacon may spoil its "
                    "watertightness.\nKey words: EPIRB, routine check"},
+                  {"Under SOLAS IV/15, at what maximum interval must a satellite EPIRB undergo "
+                   "shore-based maintenance?",
+                   "5 years", "12 months", "2 years", "10 years",
+                   "SOLAS IV/15.9: satellite EPIRBs are tested at intervals not exceeding 12 "
+                   "months for all aspects of operational efficiency, and undergo maintenance "
+                   "at an approved shore-based facility at intervals not exceeding 5 years "
+                   "(guidelines in MSC/Circ.1039).\nKey words: EPIRB, shore-based "
+                   "maintenance, 5 years"},
+                  {"Under its IMO performance standard, from what distance must a radar SART "
+                   "1 m above the sea be detected by a ship's radar with its antenna 15 m high?",
+                   "At least 5 nautical miles", "At least 2 nautical miles",
+                   "At least 12 nautical miles", "At least 30 nautical miles",
+                   "IMO performance standards for survival craft radar transponders (A.802(19), "
+                   "as amended): detection by a navigational radar at 15 m from at least 5 "
+                   "nautical miles, and by an airborne radar at 3,000 ft from at least 30 "
+                   "nautical miles; a higher mounting increases the range.\nKey words: radar "
+                   "SART, detection range"},
               }},
              {"Power supplies and radio records",
               "Reserve sources of energy and batteries; the radio log and the use of UTC",
@@ -756,6 +884,14 @@ std::span<const Syllabus> gmdssSyllabus() {
                    "doctor can only advise from what the ship reports, so the patient's details, "
                    "observations (pulse, breathing, temperature) and any medicine given are "
                    "prepared before the call.\nKey words: radio medical advice, patient details"},
+                  {"A crew member is seriously ill and the master needs medical advice by radio. "
+                   "Which priority does the call normally have?",
+                   "Urgency", "Distress", "Safety", "Routine",
+                   "ITU Radio Regulations, Article 33 (urgency communications): a call for "
+                   "medical advice or evacuation of a seriously ill person is an urgency call "
+                   "(PAN PAN), as the safety of a person is at stake but the ship is not in grave "
+                   "and imminent danger; distress is reserved for that.\nKey words: medical "
+                   "advice, urgency, PAN PAN"},
               }},
              {"International Code of Signals and SMCP",
               "Using the International Code of Signals and the IMO Standard Marine Communication "
@@ -790,6 +926,25 @@ std::span<const Syllabus> gmdssSyllabus() {
                    "well-defined charted object and the bearing is in 360° notation from true "
                    "north, that of the position FROM the mark.\nKey words: SMCP, position, bearing "
                    "from mark"},
+                  {"In the International Code of Signals, what are the substitute flags used for?",
+                   "To repeat a flag already in the same hoist, as one set of flags is carried",
+                   "To replace flags that have been lost or damaged at sea",
+                   "To show that the signal is a distress signal",
+                   "To mark the end of a signal that is sent by flashing light",
+                   "International Code of Signals, flag signalling: the three substitutes repeat "
+                   "the first, second or third flag of the same class above them in the hoist, so "
+                   "a group such as AA can be made with a single set of flags.\nKey words: "
+                   "substitute flags, flag hoist"},
+                  {"How does a ship show that she has seen, and then understood, a flag signal "
+                   "made to her?",
+                   "Answering pennant at the dip when seen, then close up when understood",
+                   "Answering pennant close up when seen, then hauled down when understood",
+                   "Flag C when seen, then the answering pennant when understood",
+                   "A long blast on the whistle, then the answering pennant at the dip",
+                   "International Code of Signals, flag signalling: the receiving station hoists "
+                   "the answering pennant at the dip when the signal is seen and close up when it "
+                   "is understood, lowering it to the dip again for the next hoist.\nKey words: "
+                   "answering pennant, flag signalling"},
               }},
              {"English for safety communications",
               "The English language, written and spoken, for communicating information relevant to "
