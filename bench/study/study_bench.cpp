@@ -59,13 +59,14 @@ bool makeHistory(const QString& file, const QuestionList& bank, const std::strin
         return false;
     }
     const std::vector<QuestionId> ids = identitiesOf(key, bank);
+    constexpr std::size_t kBatch = 10'000;  // answers per transaction
     std::vector<AnswerRecord> batch;
-    batch.reserve(10'000);
-    for (int i = 0; i < kAnswers; ++i) {
+    batch.reserve(kBatch);
+    for (std::int64_t i = 0; i < kAnswers; ++i) {
         const auto question = static_cast<std::size_t>(i * 7919) % ids.size();
         batch.push_back({i, key, ids[question], "A", (i % 5) != 0,
                          i % 3 == 0 ? AnswerMode::Mock : AnswerMode::Practice});
-        if (batch.size() == batch.capacity()) {
+        if (batch.size() == kBatch) {
             if (!database->recordAnswers(batch)) {
                 return false;
             }
@@ -136,9 +137,8 @@ void BM_RecordAnswerOnTheUiThread(benchmark::State& state) {
         memory.recordAnswer({n, "deckmanc1", n % 266, "A", n % 3 != 0, AnswerMode::Mock});
         ++n;
     }
-    state.PauseTiming();
+    // The worker's writes are not the UI thread's cost: they finish after the timed loop.
     memory.flush();
-    state.ResumeTiming();
     state.counters["target_us"] = 1000.0;
 }
 BENCHMARK(BM_RecordAnswerOnTheUiThread)->Unit(benchmark::kMicrosecond)->Iterations(2000);

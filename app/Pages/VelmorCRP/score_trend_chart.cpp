@@ -1,7 +1,6 @@
 #include "Pages/VelmorCRP/score_trend_chart.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 
@@ -73,32 +72,36 @@ void ScoreTrendChart::paintEvent(QPaintEvent*) {
                    ? plot.center().x()
                    : plot.left() + plot.width() * static_cast<double>(index) / (count - 1.0);
     };
-    QPainterPath line;
     const auto columns = static_cast<std::size_t>(std::max(1.0, plot.width()));
-    if (scores_.size() <= columns) {
-        line.moveTo(xOf(0), yOf(scores_[0]));
-        for (std::size_t i = 1; i < scores_.size(); ++i) {
-            line.lineTo(xOf(i), yOf(scores_[i]));
+    // A line through every score while the points stay a few pixels apart.
+    if (scores_.size() <= columns / 4) {
+        QPolygonF line;
+        line.reserve(static_cast<qsizetype>(scores_.size()));
+        for (std::size_t i = 0; i < scores_.size(); ++i) {
+            line << QPointF(xOf(i), yOf(scores_[i]));
         }
+        painter.setPen(QPen(colours::kBlue, 2));
+        painter.drawPolyline(line);
     } else {
         // One pixel column at a time: a vertical stroke from its lowest to its highest score.
+        // Separate straight lines without antialiasing: a single path through thousands of
+        // points would make the rasterizer's work grow with every crossing.
+        std::vector<QLineF> strokes;
+        strokes.reserve(columns);
         for (std::size_t column = 0; column < columns; ++column) {
             const std::size_t first = column * scores_.size() / columns;
             const std::size_t last = std::max(first + 1, (column + 1) * scores_.size() / columns);
             const auto [low, high] =
                 std::minmax_element(scores_.begin() + static_cast<std::ptrdiff_t>(first),
                                     scores_.begin() + static_cast<std::ptrdiff_t>(last));
-            const double x = plot.left() + static_cast<double>(column);
-            if (column == 0) {
-                line.moveTo(x, yOf(*low));
-            } else {
-                line.lineTo(x, yOf(*low));
-            }
-            line.lineTo(x, yOf(*high));
+            const double x = plot.left() + static_cast<double>(column) + 0.5;
+            strokes.emplace_back(x, yOf(*low), x, yOf(*high) - 1.0);
         }
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(colours::kBlue, 1));
+        painter.drawLines(strokes.data(), static_cast<int>(strokes.size()));
+        painter.setRenderHint(QPainter::Antialiasing, true);
     }
-    painter.setPen(QPen(colours::kBlue, 2));
-    painter.drawPath(line);
     if (scores_.size() <= 60) {
         for (std::size_t i = 0; i < scores_.size(); ++i) {
             const bool passed = scores_[i] >= kPassingScore;

@@ -1,7 +1,7 @@
 #pragma once
 // A small line chart of a competence's mock scores, oldest at the left, on a 0 to 100 scale with
-// the 70% passing line. Many attempts are thinned to one point per pixel column (the lowest and
-// the highest of the column), so a long history draws as fast as a short one.
+// the 70% passing line. Many attempts are drawn as one stroke per pixel column (from the lowest to
+// the highest score of the column), so a long history draws as fast as a short one.
 
 #include <QWidget>
 
