@@ -101,24 +101,38 @@ if(TARGET velmor_engine_qt)
 
   # In process: the host's window with the real engine and application.
   velmor_add_real_program_test(velmor_real_program_tests
-    SOURCES ${real_program_dir}/real_program_test.cpp ${real_program_dir}/real_program_session.cpp
+    SOURCES ${real_program_dir}/real_program_test.cpp ${real_program_dir}/study_memory_test.cpp
+            ${real_program_dir}/real_program_session.cpp
     LIBS velmor_host_core velmor_windows_dist_screen_info velmor_windows_dist_window_manager
          velmor_engine_qt Qt6::Widgets)
   target_compile_definitions(velmor_real_program_tests PRIVATE
     VELMOR_ARTIFACTS_DIR="Z:${CMAKE_BINARY_DIR}/artifacts")
-  # One test a process (each starts and ends Qt), in order: the restart needs the saved result.
-  foreach(test IN ITEMS OpensScaledAndShowsTheMenuPageAsItsFirstFrame
-                        MockExaminationByMouseAndKeyboardIsSavedAndShown
-                        TheSavedResultIsShownAfterARestart)
-    add_test(NAME RealProgram.${test}
-             COMMAND ${windows_tests_dir}/wine_run.sh $<TARGET_FILE:velmor_real_program_tests>
-                     --gtest_filter=RealProgram.${test})
-    set_tests_properties(RealProgram.${test} PROPERTIES RESOURCE_LOCK velmor_windows_session)
-  endforeach()
+  # One test a process (each starts and ends Qt), one at a time in the shared Wine session.
+  function(velmor_add_real_program_tests suite)
+    foreach(test IN LISTS ARGN)
+      add_test(NAME ${suite}.${test}
+               COMMAND ${windows_tests_dir}/wine_run.sh $<TARGET_FILE:velmor_real_program_tests>
+                       --gtest_filter=${suite}.${test})
+      set_tests_properties(${suite}.${test} PROPERTIES RESOURCE_LOCK velmor_windows_session)
+    endforeach()
+  endfunction()
+  # In order: the restart needs the saved result.
+  velmor_add_real_program_tests(RealProgram OpensScaledAndShowsTheMenuPageAsItsFirstFrame
+                                MockExaminationByMouseAndKeyboardIsSavedAndShown
+                                TheSavedResultIsShownAfterARestart)
   set_tests_properties(RealProgram.MockExaminationByMouseAndKeyboardIsSavedAndShown
                        PROPERTIES FIXTURES_SETUP velmor_saved_result)
   set_tests_properties(RealProgram.TheSavedResultIsShownAfterARestart
                        PROPERTIES FIXTURES_REQUIRED velmor_saved_result)
+  # The study memory, one test a process as above: the restart needs the saved attempts. The
+  # examination above also saves an attempt, so these run after it and start from no records.
+  velmor_add_real_program_tests(StudyMemory PracticeMarksWrongAnswersAndMockAttemptsAreKept
+                                SavedAttemptsAreOnTheHistoryAfterARestart)
+  set_tests_properties(StudyMemory.PracticeMarksWrongAnswersAndMockAttemptsAreKept PROPERTIES
+                       FIXTURES_SETUP velmor_study_records
+                       DEPENDS RealProgram.TheSavedResultIsShownAfterARestart)
+  set_tests_properties(StudyMemory.SavedAttemptsAreOnTheHistoryAfterARestart
+                       PROPERTIES FIXTURES_REQUIRED velmor_study_records)
 
   # The floor of start-up for the performance report (scripts/measure): a minimal window built
   # with the same Qt for Windows, beside the same Qt DLLs.

@@ -9,6 +9,7 @@
 #include <psapi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cwctype>
 #include <filesystem>
 #include <fstream>
@@ -42,6 +43,23 @@ HWND waitForShownWindow() {
     return testing::waitForShownHostWindow(30000);
 }
 
+// Whether the application has put `window` at its standard size of 1500 x 1000 (scaled to the
+// display) within 30 s. It applies its window options after the host has shown the first frame,
+// and they restore a minimized window: a minimize before then is undone.
+bool reachesStandardSize(HWND window) {
+    const double scale = testing::displayDpi() / 96.0;
+    const ULONGLONG deadline = GetTickCount64() + 30000;
+    while (GetTickCount64() < deadline) {
+        RECT rect{};
+        if (GetWindowRect(window, &rect) && rect.right - rect.left == std::lround(1500 * scale) &&
+            rect.bottom - rect.top == std::lround(1000 * scale)) {
+            return true;
+        }
+        Sleep(20);
+    }
+    return false;
+}
+
 DWORD closeAndWait(Process& process, HWND window) {
     return testing::closeAndWait(process, window, 30000);
 }
@@ -56,6 +74,8 @@ TEST(ProgramFolder, SecondStartBringsTheFirstWindowForwardAndEndsWith1) {
     Process first(programCommand(programFolder()));
     const HWND window = waitForShownWindow();
     ASSERT_NE(window, nullptr) << "the program never showed its window";
+    // Minimized by the user once the program has started.
+    ASSERT_TRUE(reachesStandardSize(window)) << "the window never took its standard size";
     ShowWindow(window, SW_MINIMIZE);
     ASSERT_TRUE(IsIconic(window));
 

@@ -3,14 +3,19 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 
 #include "engine_project.h"
 #include "startup.h"
 #include "test_support.h"
+
+#include <cmath>
 
 namespace velmor::testing {
 
@@ -65,14 +70,16 @@ void RealProgramSession::pumpFor(DWORD ms) const {
     velmor::testing::pumpFor(ms);
 }
 
-QWidget* RealProgramSession::find(const QString& accessibleName) const {
+// The topmost on-screen widget of the application for which `matches` holds.
+template <typename Matches>
+QWidget* topmostOnScreen(Matches matches) {
     if (QCoreApplication::instance() == nullptr) {
         return nullptr;
     }
     QWidget* best = nullptr;
     int bestTop = 0;
     for (QWidget* widget : QApplication::allWidgets()) {
-        if (widget->accessibleName() != accessibleName || !onScreen(widget)) {
+        if (!matches(widget) || !onScreen(widget)) {
             continue;
         }
         const int top = widget->mapToGlobal(QPoint(0, 0)).y();
@@ -82,6 +89,16 @@ QWidget* RealProgramSession::find(const QString& accessibleName) const {
         }
     }
     return best;
+}
+
+QWidget* RealProgramSession::find(const QString& accessibleName) const {
+    return topmostOnScreen(
+        [&](const QWidget* widget) { return widget->accessibleName() == accessibleName; });
+}
+
+QWidget* RealProgramSession::findNamed(const QString& objectName) const {
+    return topmostOnScreen(
+        [&](const QWidget* widget) { return widget->objectName() == objectName; });
 }
 
 QWidget* RealProgramSession::findByClass(const char* className) const {
@@ -139,14 +156,47 @@ bool RealProgramSession::saveScreenshot(const QWidget* widget, const QString& pa
     return !picture.isNull() && picture.save(path, "PNG");
 }
 
-std::wstring resultsFilePath() {
+QString labelText(const QWidget* widget) {
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    return label != nullptr ? label->text() : QString();
+}
+
+void openAndWaitForTheMenuPage(RealProgramSession& session) {
+    ASSERT_TRUE(session.open());
+    ASSERT_TRUE(session.pumpUntil([&] { return IsWindowVisible(session.window()) != FALSE; }))
+        << "the window was never shown";
+    const double scale = displayDpi() / 96.0;
+    ASSERT_TRUE(session.pumpUntil([&] {
+        const RECT rect = session.windowRect();
+        return rect.right - rect.left == std::lround(1500 * scale) &&
+               rect.bottom - rect.top == std::lround(1000 * scale);
+    })) << "the window never took its standard size of 1500 x 1000";
+    ASSERT_NE(session.waitFor(QStringLiteral("MOCK MODE")), nullptr) << "no competence cards";
+}
+
+void closeWithTheCloseControl(RealProgramSession& session) {
+    QWidget* close = session.find(QStringLiteral("Close"));
+    ASSERT_NE(close, nullptr);
+    session.click(close);
+    EXPECT_TRUE(session.pumpUntil([&] { return !IsWindow(session.window()); }))
+        << "the close control did not close the window";
+    // Releasing the view controller shut the engine down, and Qt with it.
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+}
+
+std::wstring userDataFolder() {
     PWSTR roaming = nullptr;
     if (FAILED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &roaming))) {
         return {};
     }
     std::wstring path = roaming;
     CoTaskMemFree(roaming);
-    return path + L"\\Velmor Philippines\\velmor_windows\\velmor_preferences.json";
+    return path + L"\\Velmor Philippines\\velmor_windows";
+}
+
+std::wstring resultsFilePath() {
+    const std::wstring folder = userDataFolder();
+    return folder.empty() ? folder : folder + L"\\velmor_preferences.json";
 }
 
 }  // namespace velmor::testing

@@ -37,6 +37,8 @@ public:
 
     // The visible widget of the application called `accessibleName` (its topmost one).
     QWidget* find(const QString& accessibleName) const;
+    // The visible widget of the application whose object name is `objectName` (its topmost one).
+    QWidget* findNamed(const QString& objectName) const;
     // The first live widget whose class is `className` ("velmor::VelmMock").
     QWidget* findByClass(const char* className) const;
     // Waits until a visible widget called `accessibleName` exists.
@@ -54,7 +56,19 @@ private:
     std::unique_ptr<HostWindow> window_;
 };
 
-// %APPDATA%\Velmor Philippines\velmor_windows\velmor_preferences.json, from the known folder.
+// The text of `widget` when it is a label, else nothing.
+QString labelText(const QWidget* widget);
+
+// Opens the program and waits for the host to show its window (after the first frame), for the
+// application to have put it at its standard size and for the competence cards (gtest failures).
+void openAndWaitForTheMenuPage(RealProgramSession& session);
+// Presses the close control and waits until the window and the engine are gone.
+void closeWithTheCloseControl(RealProgramSession& session);
+
+// %APPDATA%\Velmor Philippines\velmor_windows, from the known folder: the per-user folder of the
+// preferences file and of the study database.
+std::wstring userDataFolder();
+// The preferences file (the saved results) in userDataFolder().
 std::wstring resultsFilePath();
 
 }  // namespace velmor::testing

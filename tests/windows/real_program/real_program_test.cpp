@@ -12,7 +12,6 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
 #include <QPointer>
 
 #include <cmath>
@@ -23,6 +22,9 @@
 namespace velmor {
 namespace {
 
+using testing::closeWithTheCloseControl;
+using testing::labelText;
+using testing::openAndWaitForTheMenuPage;
 using testing::RealProgramSession;
 
 const QString kArtifacts = QStringLiteral(VELMOR_ARTIFACTS_DIR);
@@ -33,37 +35,6 @@ QJsonObject readResults() {
         return {};
     }
     return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-QString labelText(const QWidget* widget) {
-    const auto* label = qobject_cast<const QLabel*>(widget);
-    return label != nullptr ? label->text() : QString();
-}
-
-// Opens the program and waits for the host to show its window (after the first frame) and for
-// the application to have put it at its standard size.
-void openAndWaitForTheMenuPage(RealProgramSession& session) {
-    ASSERT_TRUE(session.open());
-    ASSERT_TRUE(session.pumpUntil([&] { return IsWindowVisible(session.window()) != FALSE; }))
-        << "the window was never shown";
-    const double scale = testing::displayDpi() / 96.0;
-    ASSERT_TRUE(session.pumpUntil([&] {
-        const RECT rect = session.windowRect();
-        return rect.right - rect.left == std::lround(1500 * scale) &&
-               rect.bottom - rect.top == std::lround(1000 * scale);
-    })) << "the window never took its standard size of 1500 x 1000";
-    ASSERT_NE(session.waitFor(QStringLiteral("MOCK MODE")), nullptr) << "no competence cards";
-}
-
-// Presses the close control and waits until the window and the engine are gone.
-void closeWithTheCloseControl(RealProgramSession& session) {
-    QWidget* close = session.find(QStringLiteral("Close"));
-    ASSERT_NE(close, nullptr);
-    session.click(close);
-    EXPECT_TRUE(session.pumpUntil([&] { return !IsWindow(session.window()); }))
-        << "the close control did not close the window";
-    // Releasing the view controller shut the engine down, and Qt with it.
-    EXPECT_EQ(QCoreApplication::instance(), nullptr);
 }
 
 TEST(RealProgram, OpensScaledAndShowsTheMenuPageAsItsFirstFrame) {
