@@ -17,40 +17,58 @@ constexpr Fact kLsa[] = {
     {"How often must each lifeboat be launched and manoeuvred in the water with its assigned "
      "operating crew?",
      "At least once every three months", "Every month", "Every year", "Every five years",
-     "SOLAS Chapter III regulation 19.3.3.\nKey words: lifeboat launching, three months"},
+     "SOLAS Chapter III regulation 19.3: each lifeboat is launched with its assigned operating "
+     "crew aboard and manoeuvred in the water at least once every three months during an abandon "
+     "ship drill, so the crew knows the release gear and the boat's handling.\nKey words: lifeboat "
+     "launching, three months"},
     {"Within what time must a person be able to don an immersion suit unaided?", "2 minutes",
      "1 minute", "5 minutes", "30 seconds",
-     "LSA Code 2.3.1: immersion suit donned without assistance within 2 minutes.\nKey words: "
-     "immersion suit"},
+     "LSA Code 2.3.1: a person must be able to unpack and don an immersion suit without assistance "
+     "within 2 minutes, taking into account associated clothing and a lifejacket; a quick donning "
+     "time is needed because abandonment can be sudden.\nKey words: immersion suit"},
     {"Within what time must a person be able to don a lifejacket correctly without "
      "assistance?",
-     "1 minute", "2 minutes", "5 minutes", "10 seconds", "LSA Code 2.2.1.\nKey words: lifejacket"},
+     "1 minute", "2 minutes", "5 minutes", "10 seconds",
+     "LSA Code 2.2.1: a person must be able to don a lifejacket correctly within one minute "
+     "without assistance; time matters at abandonment, and the design must make wrong donning "
+     "unlikely.\nKey words: lifejacket"},
     {"What is the minimum burning time of a rocket parachute flare?", "40 seconds", "1 minute",
      "3 minutes", "15 seconds",
      "LSA Code 3.1: rocket parachute flare reaches at least 300 m and burns at least 40 s.\nKey "
      "words: rocket parachute flare"},
     {"To what minimum altitude must a rocket parachute flare rise when fired vertically?", "300 m",
-     "150 m", "500 m", "100 m", "LSA Code 3.1.1.\nKey words: parachute flare, 300 m"},
+     "150 m", "500 m", "100 m",
+     "LSA Code 3.1.1: fired vertically, the rocket reaches at least 300 m, where it ejects a "
+     "parachute flare that burns at least 40 s at 30,000 cd; the height makes the signal visible "
+     "well beyond the horizon of a small craft.\nKey words: parachute flare, 300 m"},
     {"What is the minimum burning time of a hand flare?", "1 minute", "40 seconds", "3 minutes",
      "10 seconds",
      "LSA Code 3.2: hand flare burns at least 1 minute with at least 15,000 cd.\nKey words: hand "
      "flare"},
     {"For how long must a buoyant smoke signal emit smoke?", "At least 3 minutes",
      "At least 1 minute", "At least 40 seconds", "At least 10 minutes",
-     "LSA Code 3.3.\nKey words: buoyant smoke signal"},
+     "LSA Code 3.3: a buoyant smoke signal emits smoke of a highly visible colour at a uniform "
+     "rate for not less than 3 minutes when floating in calm water; it is a daytime signal, mainly "
+     "to show aircraft the position and wind direction.\nKey words: buoyant smoke signal"},
     {"How many rocket parachute flares must be carried on or near the navigating bridge?",
      "Not less than 12", "Not less than 6", "Not less than 4", "Not less than 24",
-     "SOLAS Chapter III regulation 6.3.\nKey words: distress flares, 12"},
+     "SOLAS Chapter III regulation 6.3: not less than 12 rocket parachute flares, complying with "
+     "LSA Code 3.1, stowed on or near the navigating bridge so that the officer of the watch can "
+     "fire them at once.\nKey words: distress flares, 12"},
     {"How far must a line-throwing appliance be capable of carrying the line in calm weather?",
      "At least 230 m", "At least 100 m", "At least 500 m", "At least 50 m",
-     "LSA Code 7.1.\nKey words: line-throwing appliance, 230 m"},
+     "LSA Code 7.1: the appliance throws a line at least 230 m in calm weather with reasonable "
+     "accuracy; it has at least four projectiles and four lines, so a connection can be made to "
+     "another ship or the shore.\nKey words: line-throwing appliance, 230 m"},
     {"What is the purpose of a hydrostatic release unit on a liferaft?",
-     "To release the liferaft automatically when the ship sinks to a depth of about 4 m",
+     "To release the liferaft automatically, before the sinking ship reaches a depth of 4 m",
      "To inflate the liferaft on deck", "To keep the raft attached permanently",
      "To launch "
      "the raft from the bridge",
-     "LSA Code 4.1.6: float-free arrangements release at a depth of not more than 4 m.\nKey "
-     "words: HRU, float-free"},
+     "LSA Code 4.1.6: float-free arrangements free the liferaft before the ship has dragged it "
+     "deeper than 4 m; water pressure opens the hydrostatic release unit, the buoyant raft floats "
+     "up, its painter pulls to inflate it, and the weak link then breaks so the raft is not pulled "
+     "down.\nKey words: HRU, float-free"},
 };
 
 constexpr Fact kFire[] = {
@@ -64,18 +82,24 @@ constexpr Fact kFire[] = {
      "By cooling only", "By breaking the chain reaction only",
      "By removing "
      "the fuel",
-     "Fire-fighting principles.\nKey words: CO2, smothering"},
+     "Fire-fighting principles: CO2 is a heavy inert gas that displaces air and lowers the oxygen "
+     "concentration below what combustion needs; its cooling effect is small, so hot material may "
+     "re-ignite if the space is opened too soon.\nKey words: CO2, smothering"},
     {"How does water mainly extinguish a fire?", "By cooling", "By smothering",
      "By chemical reaction", "By removing fuel",
-     "Fire-fighting principles.\nKey words: cooling, water"},
+     "Fire-fighting principles: water absorbs a great deal of heat as it warms and turns to steam, "
+     "taking the fuel below its ignition temperature; spray also gives a little smothering by the "
+     "steam it makes.\nKey words: cooling, water"},
     {"What is the standard outside diameter of the international shore connection flange?",
      "178 mm", "150 mm", "200 mm", "132 mm",
-     "FSS Code Chapter 2: international shore connection, outside diameter 178 mm.\nKey words: "
-     "international shore connection"},
+     "FSS Code Chapter 2: the international shore connection has a flange of 178 mm outside "
+     "diameter, 64 mm bore and four 19 mm holes on a 132 mm bolt circle, so any ship can connect "
+     "its fire main to shore or another ship.\nKey words: international shore connection"},
     {"Which extinguishing agent is unsuitable for a fire in live electrical equipment?",
      "Water jet or foam", "Carbon dioxide", "Dry powder", "Clean agent gas",
-     "Fire-fighting principles: conductive agents risk electric shock.\nKey words: electrical "
-     "fire"},
+     "Fire-fighting principles: a water jet and foam conduct electricity and can give the fire "
+     "fighter a shock, so electrical fires are fought with CO2 or dry powder after isolating the "
+     "supply where possible.\nKey words: electrical fire"},
     {"Under the European/ISO classification, what is a class B fire?",
      "A fire involving flammable liquids", "A fire of ordinary solid combustibles",
      "A fire involving metals", "A fire involving gases",
@@ -86,39 +110,58 @@ constexpr Fact kFire[] = {
      "Open the skylights to vent smoke", "Start the fire pumps only",
      "Send a team in to check "
      "the fire",
-     "SOLAS II-2 and FSS Code Chapter 5 (release alarm and warning).\nKey words: fixed CO2, "
-     "engine room fire"},
-    {"What is a boundary cooling?",
+     "SOLAS Chapter II-2 regulation 10 and FSS Code Chapter 5: CO2 in extinguishing concentration "
+     "is lethal, so everybody is evacuated and counted first; openings and ventilation are closed "
+     "and fuel pumps stopped so that the gas stays in the space and the fire is not fed.\nKey "
+     "words: fixed CO2, engine room fire"},
+    {"What is boundary cooling?",
      "Cooling the bulkheads and decks surrounding a fire to stop "
      "it spreading",
      "Cooling the fire itself with foam", "Flooding the space with CO2",
-     "Cooling the fire fighters", "Fire-fighting practice.\nKey words: boundary cooling"},
+     "Cooling the fire fighters",
+     "Fire-fighting practice: steel conducts heat well, so a fire can ignite material on the far "
+     "side of a bulkhead or deck; cooling the surrounding boundaries with water spray contains the "
+     "fire in its space.\nKey words: boundary cooling"},
 };
 
 constexpr Fact kMedical[] = {
     {"What is the ratio of chest compressions to rescue breaths in adult CPR?", "30 : 2", "15 : 2",
      "5 : 1", "30 : 5",
-     "Resuscitation guidelines (ERC/AHA) and the International Medical Guide for Ships.\nKey "
-     "words: CPR, 30:2"},
+     "Resuscitation guidelines (ERC/AHA) and the International Medical Guide for Ships: give 30 "
+     "chest compressions then 2 rescue breaths and repeat, keeping interruptions short because "
+     "blood flow to the brain stops when compressions stop.\nKey words: CPR, 30:2"},
     {"At what rate should chest compressions be given to an adult?", "100 to 120 per minute",
      "60 to 80 per minute", "140 to 160 per minute", "30 per minute",
-     "Resuscitation guidelines (ERC/AHA 2015 onwards).\nKey words: CPR, compression rate"},
+     "Resuscitation guidelines (ERC/AHA 2015 onwards): compress the centre of the chest 5 to 6 cm "
+     "deep at 100 to 120 per minute, allowing full recoil; slower rates give too little blood flow "
+     "and faster ones too shallow compressions.\nKey words: CPR, compression rate"},
     {"Below what core body temperature is a person hypothermic?", "35 °C", "37 °C", "36.5 °C",
      "32 °C",
-     "International Medical Guide for Ships: hypothermia is a core temperature below 35 °C.\nKey "
-     "words: hypothermia"},
+     "International Medical Guide for Ships: hypothermia is a core temperature below 35 °C; "
+     "shivering, confusion and then unconsciousness follow as it falls, so a casualty is rewarmed "
+     "gently and handled carefully.\nKey words: hypothermia"},
     {"Using the rule of nines, what percentage of an adult's body surface is one whole arm?", "9 %",
-     "18 %", "4.5 %", "1 %", "Rule of nines.\nKey words: burns, rule of nines"},
+     "18 %", "4.5 %", "1 %",
+     "First aid, rule of nines: head 9 %, each arm 9 %, front and back of the trunk 18 % each, "
+     "each leg 18 %, perineum 1 %; the burnt area guides fluid replacement and the need for "
+     "evacuation.\nKey words: burns, rule of nines"},
     {"What is the first aid for a thermal burn?",
-     "Cool the burn with cool running water for at "
-     "least 10 to 20 minutes",
-     "Apply butter or ointment", "Burst the blisters",
+     "Cool the burn under cool running water for at least 20 minutes", "Apply butter or ointment",
+     "Burst the blisters",
      "Apply ice "
      "directly",
-     "International Medical Guide for Ships / first aid practice.\nKey words: burns, cooling"},
-    {"Which publication guides medical first aid for accidents involving dangerous goods?",
-     "The Medical First Aid Guide (MFAG)", "The EmS Guide", "The IAMSAR Manual",
-     "The ship's sanitation certificate", "IMO/WHO/ILO MFAG.\nKey words: MFAG"},
+     "International Medical Guide for Ships and first aid guidelines (ERC 2021): cooling with cool "
+     "running water for at least 20 minutes limits tissue damage and pain; butter, ice or bursting "
+     "blisters increase damage or infection.\nKey words: burns, cooling"},
+    {"A crew member gets a chemical splash in the eye. What is the immediate first aid?",
+     "Irrigate the eye with plenty of clean running water, holding the eyelids open, for at least "
+     "10 minutes",
+     "Rub the eye to remove the chemical", "Neutralise it with an acid or alkaline solution",
+     "Cover the eye and wait for symptoms",
+     "Medical First Aid Guide (MFAG) and International Medical Guide for Ships: dilute and wash "
+     "out the chemical at once with copious water, eyelids held open, then seek radio medical "
+     "advice; rubbing spreads it and neutralising agents cause further burns.\nKey words: eye, "
+     "chemical splash, irrigation"},
     {"How can a ship obtain medical advice at sea?",
      "Through a Telemedical Assistance Service "
      "(TMAS) by radio or satellite",
@@ -130,82 +173,110 @@ constexpr Fact kMedical[] = {
      "free of charge.\nKey words: TMAS, radio medical advice"},
     {"In what position is an unconscious casualty who is breathing normally placed?",
      "The recovery position", "Flat on the back with legs raised", "Sitting upright",
-     "Face down with arms under the body", "First aid practice.\nKey words: recovery position"},
+     "Face down with arms under the body",
+     "First aid practice: the recovery position (on the side, head tilted back) keeps the airway "
+     "open and lets vomit or fluid drain from the mouth instead of being inhaled; check breathing "
+     "regularly.\nKey words: recovery position"},
     {"Which ILO/IMO/WHO publication is the standard medical guide carried on merchant ships?",
      "The International Medical Guide for Ships", "The IAMSAR Manual", "The ISM Code",
      "The Ship Sanitation Guide",
-     "MLC 2006 Standard A4.1.\nKey words: International Medical Guide for Ships"},
+     "MLC 2006 Standard A4.1 and Guideline B4.1.1: ships carry a medical chest and a medical "
+     "guide, and the International Medical Guide for Ships (ILO/IMO/WHO) is the recognised guide "
+     "for treating illness and injury when no doctor is on board.\nKey words: International "
+     "Medical Guide for Ships"},
 };
 
 constexpr Fact kSafeWork[] = {
-    {"What oxygen content should the atmosphere of an enclosed space have before entry?",
+    {"Under the IMO recommendations for entering enclosed spaces, what oxygen reading is needed "
+     "before entry?",
      "21 % by volume, measured steadily", "At least 16 % by volume", "At least 25 % by volume",
      "At least 18 % by volume",
-     "IMO Resolution A.1050(27), Revised recommendations for entering enclosed spaces: 21 % "
-     "oxygen, not more than 1 % LFL, toxic gases not more than 50 % of their occupational "
-     "exposure limit.\nKey words: enclosed space, oxygen"},
+     "IMO Resolution A.1203(33), Revised recommendations for entering enclosed spaces aboard "
+     "ships: a steady reading of 21 % oxygen by volume, not more than 1 % of the LFL and toxic "
+     "gases not more than 50 % of their occupational exposure limit; a lower oxygen reading means "
+     "something is consuming or displacing it.\nKey words: enclosed space, oxygen"},
     {"What is the maximum flammable gas concentration for entry into an enclosed space?",
      "Not more than 1 % of the lower flammable limit (LFL)", "Not more than 10 % LFL",
      "Not more than 50 % LFL", "Any value below the LFL",
-     "IMO Resolution A.1050(27).\nKey words: LFL, enclosed space"},
+     "IMO Resolution A.1203(33): flammable vapour must not exceed 1 % of the lower flammable "
+     "limit; the margin allows for pockets and readings that change as work disturbs sludge or "
+     "scale.\nKey words: LFL, enclosed space"},
     {"How often must enclosed space entry and rescue drills be carried out on board?",
      "At least once every two months", "Once a year", "Once a week",
      "Only at the annual "
      "survey",
-     "SOLAS Chapter III regulation 19.3.6.\nKey words: enclosed space drill"},
+     "SOLAS Chapter III regulation 19.3.6: crew members with enclosed space entry or rescue duties "
+     "take part in a drill at least once every two months, because most enclosed-space deaths are "
+     "among would-be rescuers.\nKey words: enclosed space drill"},
     {"What must be stationed at the entrance while a person is in an enclosed space?",
      "An attendant in communication with the person inside, able to raise the alarm",
      "Nobody, once the space is tested", "The master", "A fire hose only",
-     "IMO Resolution A.1050(27).\nKey words: attendant, enclosed space"},
+     "IMO Resolution A.1203(33): an attendant stays at the entrance, keeps in communication with "
+     "those inside and raises the alarm if anything goes wrong, but does not enter to rescue "
+     "before help arrives.\nKey words: attendant, enclosed space"},
     {"What document authorises hazardous work such as hot work or enclosed space entry?",
      "A permit to work", "The crew list", "The deck log", "The voyage plan",
-     "Code of Safe Working Practices for Merchant Seafarers; ISM safety management system.\nKey "
-     "words: permit to work"},
+     "Code of Safe Working Practices for Merchant Seafarers and the ISM safety management system: "
+     "a permit to work records the hazards, the precautions taken and the time limits, and is "
+     "signed by a responsible officer before the work starts.\nKey words: permit to work"},
     {"In a risk assessment, what does risk combine?", "The likelihood of harm and its severity",
      "The cost and the time of the work", "The number of crew and the hours worked",
      "The weather and the sea state",
-     "Risk assessment principles (Code of Safe Working Practices; ISM Code 1.2.2.2).\nKey "
-     "words: risk, likelihood, severity"},
+     "Risk assessment principles (Code of Safe Working Practices; ISM Code 1.2.2.2): risk is the "
+     "likelihood that a hazard causes harm combined with the severity of that harm; controls "
+     "reduce one or both until the risk is acceptable.\nKey words: risk, likelihood, severity"},
 };
 
 constexpr Fact kLeadership[] = {
     {"What are the stages of team development in Tuckman's model?",
      "Forming, storming, norming, performing", "Planning, doing, checking, acting",
      "Storming, forming, performing, norming", "Leading, following, delegating, reviewing",
-     "Leadership and teamwork (Tuckman, 1965; STCW Table A-II/2 and A-III/2 leadership "
-     "competence).\nKey words: team development"},
+     "Leadership and teamwork (Tuckman, 1965; STCW Tables A-II/2 and A-III/2): a new team first "
+     "forms, then has conflict over roles (storming), agrees norms and finally performs; a leader "
+     "expects the stages and helps the team through them.\nKey words: team development"},
     {"What does SMART stand for when setting objectives?",
      "Specific, Measurable, Achievable, Relevant, Time-bound",
      "Simple, Manageable, Accurate, Realistic, Tested", "Safe, Monitored, Agreed, Reported, Timed",
      "Specific, Minimal, Active, Rapid, Total",
-     "Management practice.\nKey words: SMART objectives"},
+     "Management practice: an objective that is specific, measurable, achievable, relevant and "
+     "time-bound can be checked and delegated; a vague aim such as \"improve safety\" cannot.\nKey "
+     "words: SMART objectives"},
     {"What is closed-loop communication?",
      "The receiver repeats the order back and the sender confirms it is correct",
      "Communication only by written orders", "Communication limited to officers",
      "Speaking only on a closed radio channel",
-     "Bridge and engine-room resource management (STCW A-II/1, A-III/1).\nKey words: "
-     "closed-loop communication"},
+     "Bridge and engine-room resource management (STCW A-II/1, A-III/1): the sender gives the "
+     "message, the receiver repeats it back and the sender confirms or corrects it, so "
+     "misunderstandings are caught before action is taken.\nKey words: closed-loop communication"},
     {"Which leadership style makes decisions with the participation of the team?",
      "Democratic (participative)", "Autocratic", "Laissez-faire", "Transactional only",
-     "Leadership styles.\nKey words: democratic leadership"},
+     "Leadership styles: the democratic leader consults the team and decides with its "
+     "participation, which draws on everyone's knowledge and builds commitment, but takes "
+     "time.\nKey words: democratic leadership"},
     {"Which leadership style is most appropriate in an immediate emergency?",
      "Directive (autocratic), with clear, short orders", "Laissez-faire",
      "Consensus after a full discussion", "Delegating every decision",
-     "Leadership practice in emergencies.\nKey words: directive leadership, emergency"},
+     "Leadership practice in emergencies: there is no time for discussion, so the leader directs "
+     "with clear, short orders and confirms they are carried out; consultation returns once the "
+     "immediate danger is under control.\nKey words: directive leadership, emergency"},
     {"What is the lowest level of Maslow's hierarchy of needs?", "Physiological needs",
      "Safety needs", "Esteem", "Self-actualization",
-     "Maslow's hierarchy: physiological, safety, love and belonging, esteem, "
-     "self-actualization.\nKey words: motivation, Maslow"},
+     "Motivation theory (Maslow): needs run from physiological (food, rest) through safety, love "
+     "and belonging and esteem to self-actualization; lower needs must be met before higher ones "
+     "motivate, so a tired, hungry crew responds little to praise.\nKey words: motivation, Maslow"},
     {"What is situational awareness?",
      "Perceiving what is happening, understanding it and anticipating what will happen next",
      "Knowing the ship's position only", "Following the checklist without question",
      "Watching the radar continuously",
-     "Bridge/engine-room resource management.\nKey words: situational awareness"},
+     "Bridge/engine-room resource management: situational awareness has three levels, perceiving "
+     "the elements of the situation, understanding their meaning and projecting what will happen; "
+     "errors at any level lead to wrong decisions.\nKey words: situational awareness"},
     {"Which convention requires officers to show competence in leadership and managerial skills "
      "at management level?",
      "STCW (Manila amendments 2010)", "MARPOL", "The Load Line Convention", "COLREG",
-     "STCW Code tables A-II/2 and A-III/2: use of leadership and managerial skill.\nKey words: "
-     "STCW, leadership"},
+     "STCW Code Tables A-II/2 and A-III/2 (Manila amendments 2010): masters, chief mates, chief "
+     "and second engineers must show use of leadership and managerial skill, including task "
+     "allocation, resource management and decision making.\nKey words: STCW, leadership"},
 };
 
 constexpr TemplateInfo kTemplates[] = {
