@@ -75,18 +75,27 @@ DesktopSession::DesktopSession() {
     windowManager_.setStandardOutputFile(scratchPath(QStringLiteral("openbox.log")));
     windowManager_.setStandardErrorFile(scratchPath(QStringLiteral("openbox.log")));
     endWithParent(windowManager_);
-    windowManager_.start();
-    if (!windowManager_.waitForStarted(10000)) {
-        problem_ = QStringLiteral("openbox did not start");
-        return;
-    }
-    // The window manager is at work once it names its check window on the root window.
-    const bool managing = waitFor([this] {
-        return display_.run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"})
-            .contains(QStringLiteral("window id"));
-    });
-    if (!managing) {
-        problem_ = QStringLiteral("openbox never began to manage windows");
+    // The window manager is at work once it names its check window on the root window. On a
+    // loaded machine it has been seen never to get there: it is started once more before the
+    // session gives up, and what it said goes with the problem.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        windowManager_.start();
+        if (!windowManager_.waitForStarted(10000)) {
+            problem_ = QStringLiteral("openbox did not start");
+            return;
+        }
+        const bool managing = waitFor([this] {
+            return display_.run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"})
+                .contains(QStringLiteral("window id"));
+        });
+        if (managing) {
+            problem_.clear();
+            return;
+        }
+        QFile log(scratchPath(QStringLiteral("openbox.log")));
+        problem_ = QStringLiteral("openbox never began to manage windows: ") +
+                   QString::fromLocal8Bit(log.open(QIODevice::ReadOnly) ? log.readAll() : "");
+        stop(windowManager_);
     }
 }
 
