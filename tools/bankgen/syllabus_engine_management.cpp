@@ -4151,16 +4151,16 @@ std::span<const Syllabus> engineManagementSyllabus() {
                    "must be done and by when; it is tracked in the ship's class status, and "
                    "missing the date endangers class.\nKey words: condition of class, temporary "
                    "repair, due date"},
-                  {"Why does the chief engineer send a detailed repair specification to the "
+                  {"Why does the chief engineer send a detailed, itemised repair list to the "
                    "superintendent well before a dry-docking?",
                    "So yards can quote, plan the work and order parts, and no job is forgotten",
-                   "Because the flag State must approve every repair specification in advance",
+                   "Because the flag State must approve every repair list in advance",
                    "Because the classification society refuses to survey any job not on the list",
                    "So that the crew need not take any part in the repairs during the stay in dock",
-                   "Repair planning: an itemised specification (job, extent, drawings, "
+                   "Repair planning: an itemised repair list (job, extent, drawings, "
                    "measurements, parts and services needed) lets yards price the work comparably, "
                    "lets long-lead spares be ordered and lets the docking period be planned; jobs "
-                   "found later become costly extras.\nKey words: repair specification, "
+                   "found later become costly extras.\nKey words: repair list, "
                    "dry-docking, planning"},
                   {"Some weeks after a repair yard overhauled a cargo pump turbine, the same fault "
                    "reappears within the yard's guarantee period. What does the chief engineer do?",

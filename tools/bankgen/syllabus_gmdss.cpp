@@ -1433,7 +1433,7 @@ std::span<const Syllabus> gmdssSyllabus() {
                    "SOLAS Chapter IV regulation 13: accumulator batteries providing the reserve "
                    "source are installed to ensure the highest degree of service, a reasonable "
                    "lifetime, reasonable safety and a temperature within the manufacturer's "
-                   "specifications whether under charge or idle, so that they give their rated "
+                   "limits whether under charge or idle, so that they give their rated "
                    "hours in all weather.\nKey words: reserve batteries, installation"},
                   {"What lighting does SOLAS IV/6 require for the controls of the radio "
                    "installation?",
