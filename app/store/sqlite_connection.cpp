@@ -137,7 +137,9 @@ SqlResult<SqliteStatement> SqliteConnection::prepare(std::string_view sql) {
     return SqliteStatement(statement, connection_);
 }
 
-SqlResult<std::int64_t> SqliteConnection::queryInteger(std::string_view sql) {
+template <class T>
+SqlResult<T> SqliteConnection::querySingle(std::string_view sql,
+                                           T (SqliteStatement::*read)(int) const) {
     auto statement = prepare(sql);
     if (!statement) {
         return unexpected(statement.error());
@@ -146,19 +148,15 @@ SqlResult<std::int64_t> SqliteConnection::queryInteger(std::string_view sql) {
     if (!row) {
         return unexpected(row.error());
     }
-    return *row ? statement->integer(0) : 0;
+    return *row ? ((*statement).*read)(0) : T{};
+}
+
+SqlResult<std::int64_t> SqliteConnection::queryInteger(std::string_view sql) {
+    return querySingle(sql, &SqliteStatement::integer);
 }
 
 SqlResult<std::string> SqliteConnection::queryText(std::string_view sql) {
-    auto statement = prepare(sql);
-    if (!statement) {
-        return unexpected(statement.error());
-    }
-    auto row = statement->step();
-    if (!row) {
-        return unexpected(row.error());
-    }
-    return *row ? statement->text(0) : std::string();
+    return querySingle(sql, &SqliteStatement::text);
 }
 
 std::int64_t SqliteConnection::lastInsertId() const {

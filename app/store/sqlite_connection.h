@@ -77,6 +77,9 @@ public:
 private:
     explicit SqliteConnection(sqlite3* connection) : connection_(connection) {}
     SqliteError lastError(int code) const;
+    // The first column of the first row `sql` gives, read with `read`; T{} when it gives none.
+    template <class T>
+    SqlResult<T> querySingle(std::string_view sql, T (SqliteStatement::*read)(int) const);
 
     sqlite3* connection_ = nullptr;
 };

@@ -31,22 +31,13 @@ const std::string kKey(kEntry.resultKey);
 
 // Six questions in three topics: Tides (0, 3), Radar (1, 4), Charts (2, 5).
 std::string topicBank() {
-    const char* titles[] = {"Tides", "Radar", "Charts"};
-    std::string json = "[";
-    for (int i = 0; i < 6; ++i) {
-        const std::string n = std::to_string(i);
-        json += (i > 0 ? "," : "") + std::string(R"({"title":")") + titles[i % 3] +
-                R"(","ques":"question )" + n + R"(","A":"a )" + n + R"(","B":"b )" + n +
-                R"(","C":"c )" + n + R"(","D":"d )" + n +
-                R"(","ans":"A","pic":"","points":1,"exp":"e )" + n + R"("})";
-    }
-    return json + "]";
+    return testing::makeBankWithTitles({"Tides", "Radar", "Charts", "Tides", "Radar", "Charts"});
 }
 
 QuestionId idOf(int n) {
     const std::string s = std::to_string(n);
-    return questionIdentity(
-        kKey, Quiztion{"", "question " + s, "a " + s, "b " + s, "c " + s, "d " + s, "A", 1, ""});
+    return questionIdentity(kKey, Quiztion{"", "question " + s, "answer " + s, "wrong " + s + " b",
+                                           "wrong " + s + " c", "wrong " + s + " d", "A", 1, ""});
 }
 
 class HistoryTest : public testing::AppFixture {

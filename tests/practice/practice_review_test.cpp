@@ -24,24 +24,12 @@ namespace velmor {
 namespace {
 
 using testing::makeBank;
+using testing::makeBankWithTitles;
 
 // deckmanc1's bank, as the catalogue names it.
 const CompetenceEntry& kEntry = catalogue()[0];
 const std::string kKey(kEntry.resultKey);
 const std::string kPath(kEntry.bankPath);
-
-// A bank whose questions carry the given titles ("question N" is the N-th).
-std::string bankWithTitles(const std::vector<std::string>& titles) {
-    std::string json = "[";
-    for (std::size_t i = 0; i < titles.size(); ++i) {
-        const std::string n = std::to_string(i);
-        json += (i > 0 ? "," : "") + std::string(R"({"title":")") + titles[i] +
-                R"(","ques":"question )" + n + R"(","A":"answer )" + n + R"(","B":"wrong )" + n +
-                R"( b","C":"wrong )" + n + R"( c","D":"wrong )" + n +
-                R"( d","ans":"A","pic":"","points":1,"exp":"explanation )" + n + R"("})";
-    }
-    return json + "]";
-}
 
 Quiztion question(int n) {
     const std::string s = std::to_string(n);
@@ -216,7 +204,7 @@ TEST_F(PracticeReviewTest, RecordsFollowTheQuestionIntoAReplacedBank) {
 
     // The user's own file: question 2 (same text and choices, another title) now comes first,
     // and the other marked-free questions are new. The mark follows question 2 to its place.
-    std::string replaced = bankWithTitles({"x", "y", "z"});
+    std::string replaced = makeBankWithTitles({"x", "y", "z"});
     replaced.replace(replaced.find("question 0"), 10, "question 2");
     replaced.replace(replaced.find("answer 0"), 8, "answer 2");
     replaced.replace(replaced.find("wrong 0 b"), 9, "wrong 2 b");
@@ -236,7 +224,7 @@ TEST_F(PracticeReviewTest, RecordsFollowTheQuestionIntoAReplacedBank) {
 }
 
 TEST_F(PracticeReviewTest, ATopicPractisesItsOwnQuestionsInBankOrder) {
-    addBank("topics.json", bankWithTitles({"Tides", "Stability", "Tides", "Radar", "Tides"}));
+    addBank("topics.json", makeBankWithTitles({"Tides", "Stability", "Tides", "Radar", "Tides"}));
     study().practice.select(PracticeSelectionRecord{"DECK MANAGEMENT LEVEL", "topics.json", kKey,
                                                     PracticeScope::Topic, "Tides"});
     shell->openSelected(StudyMode::Practice);

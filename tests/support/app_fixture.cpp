@@ -54,14 +54,20 @@ bool AppFixture::waitUntil(const std::function<bool()>& done, int timeoutMs) {
 }
 
 std::string makeBank(int count) {
-    std::string json = "[";
+    std::vector<std::string> titles;
     for (int i = 0; i < count; ++i) {
+        titles.push_back("title " + std::to_string(i));
+    }
+    return makeBankWithTitles(titles);
+}
+
+std::string makeBankWithTitles(const std::vector<std::string>& titles) {
+    std::string json = "[";
+    for (std::size_t i = 0; i < titles.size(); ++i) {
         const std::string n = std::to_string(i);
-        if (i > 0) {
-            json += ",";
-        }
-        json += R"({"title":"title )" + n + R"(","ques":"question )" + n + R"(","A":"answer )" + n +
-                R"(","B":"wrong )" + n + R"( b","C":"wrong )" + n + R"( c","D":"wrong )" + n +
+        json += (i > 0 ? "," : "") + std::string(R"({"title":")") + titles[i] +
+                R"(","ques":"question )" + n + R"(","A":"answer )" + n + R"(","B":"wrong )" + n +
+                R"( b","C":"wrong )" + n + R"( c","D":"wrong )" + n +
                 R"( d","ans":"A","pic":"","points":1,"exp":"explanation )" + n + R"("})";
     }
     return json + "]";

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "memory_asset_bundle.h"
 #include "navigation/app_shell.h"
@@ -48,5 +49,7 @@ protected:
 // A JSON bank of `count` questions: "title N", "question N", "answer N" as A, "wrong N b/c/d",
 // "ans" "A", points 1, "explanation N".
 std::string makeBank(int count);
+// The same with the given titles: question N carries titles[N].
+std::string makeBankWithTitles(const std::vector<std::string>& titles);
 
 }  // namespace velmor::testing
