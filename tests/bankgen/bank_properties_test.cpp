@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
 
-#include "core/catalogue.h"
-#include "core/bank_decoder.h"
 #include "bankgen.h"
+#include "core/bank_decoder.h"
+#include "core/catalogue.h"
 
 namespace velmor::bankgen {
 namespace {
@@ -68,18 +69,30 @@ TEST(Banks, DifferentCompetencesGetDifferentSeeds) {
     EXPECT_EQ(seeds.size(), kCatalogueSize);
 }
 
-TEST(Registry, EveryCompetenceHasAtLeastSixKnownTemplates) {
+// A bank of 6 % sources needs at least 17 of them; every template serves some bank.
+TEST(Registry, EveryCompetenceDrawsOnSeventeenSourcesAndEveryTemplateIsUsed) {
     std::set<std::string_view> used;
     for (const auto& e : catalogue()) {
-        const auto ids = templatesForCompetence(e.resultKey);
-        EXPECT_GE(ids.size(), 6u) << e.resultKey;
-        for (auto id : ids) {
-            EXPECT_NE(findTemplate(id), nullptr) << id;
-            used.insert(id);
-        }
+        const auto sources = sourcesForCompetence(e.resultKey);
+        EXPECT_GE(sources.size() * static_cast<std::size_t>(kMaxSourcePercent), 100u)
+            << e.resultKey;
+        for (const auto& s : sources)
+            used.insert(s.id);
     }
     for (const auto& t : allTemplates())
         EXPECT_TRUE(used.count(t.id)) << t.id << " is unused";
+}
+
+TEST(Registry, TemplateUsesNameAKnownTemplateAndAnItemOfTheirCompetence) {
+    for (const auto& use : allTemplateUses()) {
+        SCOPED_TRACE(std::string(use.resultKey) + " " + std::string(use.id));
+        EXPECT_NE(findTemplate(use.id), nullptr);
+        const Syllabus* s = syllabusFor(use.resultKey);
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(std::any_of(s->items.begin(), s->items.end(), [&](const KnowledgeItem& i) {
+            return i.name == use.item;
+        })) << use.item;
+    }
 }
 
 TEST(Registry, TemplateIdsAndTopicsAreUnique) {

@@ -177,10 +177,11 @@ TEST(Generator, DrawsAnItemsOwnQuestionsUnderTheItemsName) {
     const SmallSyllabus small;
     const std::vector<std::string_view> registered{"nav.sdt"};
     const auto sources = sourcesFor(registered, &small.syllabus);
-    const CompetenceEntry entry{"01",      "x.json",  "Fixture", "F1 - C1", "30",
-                                "FIXTURE", "fixture", 10,        30};
+    // 100 questions: 6 % of the bank is 6, so the item's six questions all fit its share.
+    const CompetenceEntry entry{"01",      "x.json",  "Fixture", "F1 - C1", "100",
+                                "FIXTURE", "fixture", 10,        100};
     const auto bank = generateBank(entry, sources);
-    ASSERT_EQ(bank.size(), 30u);
+    ASSERT_EQ(bank.size(), 100u);
     std::map<std::string, std::string> keyOf;
     for (const auto& f : small.syllabus.items[1].facts)
         keyOf[std::string(f.ques)] = std::string(f.a);

@@ -70,9 +70,18 @@ std::string degMin(double degrees);
 Quiztion makeQuestion(Rng& rng, std::string_view topic, std::string ques, std::string answer,
                       const std::vector<std::string>& candidates, std::string exp, int points = 1);
 
+// Whether a question says how its answer is rounded ("to the nearest minute", "to one decimal
+// place", "a whole number", "round ...").
+bool statesRounding(std::string_view ques);
+// " Give the answer to one decimal place." (or "... the nearest whole number.", "... two
+// decimal places.") for an answer shown with `decimals` places.
+std::string roundingNote(int decimals);
+
 // A numeric question: the answer and each wrong value are written with `decimals` places and
-// `unit` appended as is (so " kn" or "°"). If the wrong values give fewer than three distinct
-// texts, near misses (+-10 %, +-25 %, ...) complete them.
+// `unit` appended as is (so " kn" or "°"); a question that does not say how its answer is
+// rounded gets roundingNote(decimals) appended. Wrong values within three units of the last
+// shown digit of the answer, or showing as zero when the answer does not, are left out; if
+// fewer than three distinct texts remain, misses of +-10 %, +-25 %, ... complete them.
 Quiztion numericQuestion(Rng& rng, std::string_view topic, std::string ques, double answer,
                          int decimals, std::string_view unit, std::initializer_list<double> wrong,
                          std::string exp, int points = 1);
@@ -147,6 +156,18 @@ std::span<const Syllabus> allSyllabi();
 // The syllabus of a competence (nullptr for an unknown key).
 const Syllabus* syllabusFor(std::string_view resultKey);
 
+// A computed template written for one competence group, and the knowledge item it serves in one
+// competence. The group files list these beside their templates, so that a competence draws on
+// templates written for its level without the syllabus files naming every one.
+struct TemplateUse {
+    std::string_view resultKey;  // "deckmanc1"
+    std::string_view item;       // a knowledge item's name in that competence's syllabus
+    std::string_view id;         // the template
+};
+
+// Every use of every group file.
+std::span<const TemplateUse> allTemplateUses();
+
 // ---- what a bank draws on -------------------------------------------------------------------
 
 // One source of questions of a competence's bank: a template or fact list, or the questions
@@ -162,17 +183,25 @@ struct Source {
 };
 
 // A competence's sources in drawing order: the templates registry.cpp names for it, then the
-// templates its syllabus names that registry.cpp does not, then the items that have questions
-// of their own. Throws std::runtime_error for an id that names no template.
+// templates its syllabus names that registry.cpp does not, then those its template uses name,
+// then the items that have questions of their own. Throws std::runtime_error for an id that
+// names no template, or a use that names no item of the syllabus.
 std::vector<Source> sourcesForCompetence(std::string_view resultKey);
-// The same from a given registry list and syllabus (nullptr for none).
+// The same from a given registry list, syllabus (nullptr for none) and uses (those of other
+// competences are ignored).
 std::vector<Source> sourcesFor(std::span<const std::string_view> registered,
-                               const Syllabus* syllabus);
+                               const Syllabus* syllabus, std::span<const TemplateUse> uses = {});
 
 // ---- banks ----------------------------------------------------------------------------------
 
+// The most questions one source may give a bank, in percent of the bank: beyond it a bank
+// would drill one computation or one list.
+inline constexpr int kMaxSourcePercent = 6;
+
 // The bank of one competence: exactly entry.bankItemCount questions, no question text twice,
-// grouped by source. Throws std::runtime_error if the sources cannot fill it.
+// grouped by source. Each source gives at most kMaxSourcePercent of the bank while the others
+// can still fill it; questions written as facts come before computed ones. Throws
+// std::runtime_error if the sources cannot fill it even beyond that share.
 QuestionList generateBank(const CompetenceEntry& entry);
 // The same from a given list of sources (the tests use small ones).
 QuestionList generateBank(const CompetenceEntry& entry, std::span<const Source> sources);

@@ -20,15 +20,15 @@ constexpr Fact kRules[] = {
      "she can take proper and effective action to avoid collision.\nKey words: safe speed"},
     {"Under COLREG Rule 7, what indicates that risk of collision exists?",
      "The compass bearing of an approaching vessel does not appreciably change",
-     "The range of the other vessel is more than 6 miles", "The other vessel shows a stern light",
-     "The other vessel's bearing changes rapidly",
+     "The range of an approaching vessel is more than 6 miles and steadily increasing",
+     "The other vessel shows a stern light", "The other vessel's bearing changes rapidly",
      "COLREG Rule 7(d)(i): such risk shall be deemed to exist if the compass bearing of an "
      "approaching vessel does not appreciably change (and may exist even with an appreciable "
      "bearing change, particularly with a very large vessel or at close range).\nKey words: risk "
      "of collision, steady bearing"},
     {"Under COLREG Rule 13, when is a vessel deemed to be overtaking?",
      "When coming up with another vessel from more than 22.5° abaft her beam",
-     "When coming up with another vessel from forward of her beam",
+     "When coming up with another vessel from up to 22.5° forward of her beam",
      "When her speed is at least 2 knots more than the other vessel's",
      "When she is within 2 miles of the other vessel",
      "COLREG Rule 13(b): a vessel is overtaking when coming up with another from a direction more "
@@ -37,7 +37,7 @@ constexpr Fact kRules[] = {
     {"Two power-driven vessels meet on reciprocal courses with risk of collision. What does COLREG "
      "Rule 14 require?",
      "Each shall alter course to starboard so that each passes on the port side of the other",
-     "Each shall alter course to port",
+     "Each shall alter course to port so that each passes on the starboard side of the other",
      "The vessel with the other on her starboard side keeps clear", "Both shall stop engines",
      "COLREG Rule 14 (Head-on situation): when two power-driven vessels meet on reciprocal or "
      "nearly reciprocal courses with risk of collision, each alters course to starboard so that "
@@ -47,7 +47,7 @@ constexpr Fact kRules[] = {
      "under COLREG Rule 15?",
      "The vessel which has the other on her own starboard side",
      "The vessel which has the other on her own port side", "The larger vessel",
-     "The vessel with the higher speed",
+     "The vessel with the higher speed, whichever side the other is on",
      "COLREG Rule 15 (Crossing situation): the vessel which has the other on her own starboard "
      "side shall keep out of the way and, if circumstances admit, avoid crossing ahead.\nKey "
      "words: crossing situation, give-way vessel"},
@@ -66,7 +66,9 @@ constexpr Fact kRules[] = {
     {"Under COLREG Rule 10, how should a vessel cross a traffic lane?",
      "On a heading as nearly as practicable at right angles to the general direction of traffic "
      "flow",
-     "At an angle of 45° to the traffic flow", "Only at a speed below 6 knots",
+     "On a heading at an angle of about 45° to the general direction of traffic flow in the lane "
+     "it crosses",
+     "Only at a speed below 6 knots",
      "Only after obtaining permission from the nearest coast station",
      "COLREG Rule 10(c) (Traffic separation schemes): a vessel shall so far as practicable avoid "
      "crossing traffic lanes, but if obliged to do so shall cross on a heading as nearly as "
@@ -75,7 +77,8 @@ constexpr Fact kRules[] = {
      "keeps the time in the lane short.\nKey words: TSS, crossing a traffic lane, right angles"},
     {"Under COLREG Rule 9, which side of a narrow channel should a vessel keep to?",
      "The outer limit of the channel which lies on her starboard side", "The middle of the channel",
-     "The outer limit on her port side", "Whichever side has deeper water",
+     "As near to the outer limit of the channel on her port side as is safe",
+     "Whichever side has deeper water",
      "COLREG Rule 9(a) (Narrow channels): a vessel proceeding along a narrow channel or fairway "
      "keeps as near to the outer limit of the channel which lies on her starboard side as is safe "
      "and practicable, so that opposing traffic passes port to port.\nKey words: narrow channel, "
@@ -83,7 +86,9 @@ constexpr Fact kRules[] = {
     {"Under COLREG Rule 18, a power-driven vessel under way keeps out of the way of which vessels?",
      "A vessel not under command, a vessel restricted in her ability to manoeuvre, a vessel "
      "engaged in fishing and a sailing vessel",
-     "Only vessels not under command", "Only sailing vessels", "Any vessel smaller than herself",
+     "Only vessels not under command", "Only sailing vessels",
+     "A vessel not under command, a vessel constrained by her draught, a vessel engaged in fishing "
+     "and any vessel smaller than herself",
      "COLREG Rule 18(a) (Responsibilities between vessels): except where Rules 9, 10 and 13 "
      "otherwise require, a power-driven vessel under way keeps out of the way of a vessel not "
      "under command, a vessel restricted in her ability to manoeuvre, a vessel engaged in fishing "
@@ -221,19 +226,20 @@ constexpr Fact kLights[] = {
 
 constexpr Fact kSound[] = {
     {"What is a \"short blast\" under the COLREG?", "A blast of about one second's duration",
-     "A blast of four to six seconds", "A blast of about two seconds", "A blast of half a second",
+     "A blast of four to six seconds", "A blast of about two seconds' duration",
+     "A blast of half a second",
      "COLREG Rule 32(b): a short blast is a blast of about one second's duration, while a "
      "prolonged blast lasts from four to six seconds (Rule 32(c)); the manoeuvring and warning "
      "signals of Rule 34 are built from these two units.\nKey words: short blast, one second"},
     {"What is a \"prolonged blast\" under the COLREG?",
      "A blast of from four to six seconds' duration", "A blast of about one second",
-     "A blast of about ten seconds", "A blast of two to three seconds",
+     "A blast of about ten seconds", "A blast of from two to three seconds' duration",
      "COLREG Rule 32(c): a prolonged blast lasts from four to six seconds, clearly longer than the "
      "one-second short blast; it is the basic unit of the restricted-visibility signals of Rule 35 "
      "and of the bend signal of Rule 34(e).\nKey words: prolonged blast, four to six seconds"},
     {"In sight of another vessel, what does one short blast mean?",
      "I am altering my course to starboard", "I am altering my course to port",
-     "I am operating astern propulsion", "I intend to overtake you",
+     "I am operating astern propulsion", "I intend to overtake you on your starboard side",
      "COLREG Rule 34(a): when vessels are in sight of one another, a power-driven vessel under way "
      "manoeuvring as authorised or required by the rules signals an alteration to starboard with "
      "one short blast. The signal reports an action being taken, not an intention.\nKey words: "
@@ -270,13 +276,15 @@ constexpr Fact kSound[] = {
      "channel"},
     {"In a narrow channel, what signal means \"I intend to overtake you on your port side\"?",
      "Two prolonged blasts followed by two short blasts",
-     "Two prolonged blasts followed by one short blast", "Two short blasts", "Five short blasts",
+     "Two prolonged blasts followed by one short blast",
+     "Two short blasts followed by two prolonged blasts", "Five short blasts",
      "COLREG Rule 34(c)(i): to overtake on the port side of the vessel ahead in a narrow channel "
      "the signal is two prolonged blasts followed by two short blasts; the two short blasts echo "
      "the port signal of Rule 34(a).\nKey words: overtaking signal, port side"},
     {"What signal does the vessel about to be overtaken give to show agreement?",
      "One prolonged, one short, one prolonged and one short blast, in that order",
-     "Two prolonged blasts", "Five short blasts", "One short blast",
+     "Two prolonged blasts followed by one short blast, repeated back to the overtaking vessel",
+     "Five short blasts", "One short blast",
      "COLREG Rule 34(c)(ii): the vessel about to be overtaken shows agreement with one prolonged, "
      "one short, one prolonged and one short blast, in that order (Morse \"C\", yes); if in doubt "
      "she gives the doubt signal of Rule 34(d) instead.\nKey words: agreement signal, overtaking"},
@@ -294,7 +302,9 @@ constexpr Fact kSound[] = {
      "and making no way give?",
      "Two prolonged blasts in succession with an interval of about 2 seconds, at intervals of not "
      "more than 2 minutes",
-     "One prolonged blast every 2 minutes", "Three short blasts every minute",
+     "Two prolonged blasts in succession with an interval of about 2 seconds, at intervals of not "
+     "more than 30 seconds",
+     "Three short blasts every minute",
      "One prolonged followed by two short blasts every 2 minutes",
      "COLREG Rule 35(b): a power-driven vessel under way but stopped and making no way through the "
      "water sounds two prolonged blasts in succession, about 2 seconds apart, at intervals of not "
@@ -302,8 +312,9 @@ constexpr Fact kSound[] = {
      "restricted visibility, stopped, two prolonged blasts"},
     {"In restricted visibility, what signal does a vessel not under command give?",
      "One prolonged followed by two short blasts at intervals of not more than 2 minutes",
-     "Two prolonged blasts every 2 minutes", "One prolonged blast every minute",
-     "Four short blasts",
+     "Two prolonged blasts in succession, about 2 seconds apart, at intervals of not more than 2 "
+     "minutes",
+     "One prolonged blast every minute", "Four short blasts",
      "COLREG Rule 35(c): a vessel not under command sounds one prolonged followed by two short "
      "blasts at intervals of not more than 2 minutes. Vessels restricted in their ability to "
      "manoeuvre, constrained by their draught, sailing, fishing, towing or pushing use the same "
@@ -311,7 +322,8 @@ constexpr Fact kSound[] = {
      "visibility, prolonged and two short"},
     {"In restricted visibility, what signal does a vessel of less than 100 m at anchor give?",
      "Rapid ringing of the bell for about 5 seconds at intervals of not more than 1 minute",
-     "One prolonged blast every 2 minutes", "Three strokes on the bell every 2 minutes",
+     "One prolonged blast every 2 minutes",
+     "Rapid ringing of the gong for about 5 seconds at intervals of not more than 2 minutes",
      "Two prolonged blasts every minute",
      "COLREG Rule 35(g): a vessel at anchor rings the bell rapidly for about 5 seconds at "
      "intervals of not more than one minute; a vessel of 100 m or more rings it in the fore part "

@@ -1,10 +1,14 @@
 // Random source, text helpers, question builders and the JSON writer.
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
-#include "bankgen.h"
+#include "templates.h"
 
 namespace velmor::bankgen {
 
@@ -43,7 +47,7 @@ std::uint64_t seedFor(std::string_view key) {
 
 std::string fixed(double value, int decimals) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, roundTo(value, decimals));
     std::string s = buf;
     if (s.starts_with('-') && s.find_first_not_of("-0.") == std::string::npos)
         s.erase(0, 1);
@@ -72,13 +76,64 @@ std::string degMin(double degrees) {
     return buf;
 }
 
-Quiztion makeQuestion(Rng& rng, std::string_view topic, std::string ques, std::string answer,
-                      const std::vector<std::string>& candidates, std::string exp, int points) {
+namespace {
+
+// "12.5 kn" as its value, its number of decimals and what follows the number; nothing for a
+// text that does not start with a number.
+struct LeadingNumber {
+    double value = 0;
+    int decimals = 0;
+    std::string_view rest;
+};
+std::optional<LeadingNumber> leadingNumber(std::string_view text) {
+    std::size_t i = text.starts_with('-') ? 1 : 0;
+    const std::size_t digits = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0)
+        ++i;
+    if (i == digits)
+        return std::nullopt;
+    int decimals = 0;
+    if (i + 1 < text.size() && text[i] == '.' &&
+        std::isdigit(static_cast<unsigned char>(text[i + 1])) != 0) {
+        ++i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0) {
+            ++i;
+            ++decimals;
+        }
+    }
+    if (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0)
+        return std::nullopt;
+    return LeadingNumber{std::stod(std::string(text.substr(0, i))), decimals, text.substr(i)};
+}
+
+// A wrong answer that differs from the key only by a few units of its last digit could pass
+// for it (a rounding difference), so it is never offered. Codes without a unit (a zone
+// description), small whole numbers (counts, standard sizes) and texts with more numbers after
+// the first ("3 h 30 min") are not measures of that kind.
+bool passesForKey(std::string_view answer, std::string_view candidate) {
+    const auto key = leadingNumber(answer);
+    const auto other = leadingNumber(candidate);
+    if (!key || !other || key->rest != other->rest)
+        return false;
+    if (key->decimals == 0 && (key->rest.empty() || std::fabs(key->value) < 10.0))
+        return false;
+    if (std::any_of(key->rest.begin(), key->rest.end(),
+                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+        return false;
+    return std::fabs(key->value - other->value) <= 3.5 * std::pow(10.0, -key->decimals);
+}
+
+// The question with `answer` as A and the first three usable candidates, shuffled, as B to D.
+// A computed answer also refuses candidates that could pass for it; a written fact's wrong
+// answers were chosen by its author and are kept as they are.
+Quiztion assemble(Rng& rng, std::string_view topic, std::string ques, std::string answer,
+                  const std::vector<std::string>& candidates, std::string exp, int points,
+                  bool computed) {
     std::vector<std::string> wrong;
     for (const auto& c : candidates) {
         if (wrong.size() == 3)
             break;
-        if (c.empty() || c == answer)
+        if (c.empty() || c == answer || (computed && passesForKey(answer, c)))
             continue;
         bool seen = false;
         for (const auto& w : wrong)
@@ -103,22 +158,65 @@ Quiztion makeQuestion(Rng& rng, std::string_view topic, std::string ques, std::s
     return q;
 }
 
+}  // namespace
+
+Quiztion makeQuestion(Rng& rng, std::string_view topic, std::string ques, std::string answer,
+                      const std::vector<std::string>& candidates, std::string exp, int points) {
+    return assemble(rng, topic, std::move(ques), std::move(answer), candidates, std::move(exp),
+                    points, true);
+}
+
+bool statesRounding(std::string_view ques) {
+    for (std::string_view word : {"nearest", "decimal place", "whole number", "round"}) {
+        if (ques.find(word) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+std::string roundingNote(int decimals) {
+    static constexpr std::array<std::string_view, 4> kPlaces{"", "one", "two", "three"};
+    if (decimals <= 0)
+        return " Give the answer to the nearest whole number.";
+    if (decimals < static_cast<int>(kPlaces.size()))
+        return " Give the answer to " + std::string(kPlaces[decimals]) + " decimal place" +
+               (decimals == 1 ? "." : "s.");
+    return " Give the answer to " + std::to_string(decimals) + " decimal places.";
+}
+
 Quiztion numericQuestion(Rng& rng, std::string_view topic, std::string ques, double answer,
                          int decimals, std::string_view unit, std::initializer_list<double> wrong,
                          std::string exp, int points) {
     auto text = [&](double v) { return fixed(v, decimals) + std::string(unit); };
+    // A wrong value must not pass for the answer: it lies more than three units of the last
+    // shown digit away, and it does not show as zero when the answer does not.
+    const double step = std::pow(10.0, -decimals);
+    const double shown = roundTo(answer, decimals);
+    auto usable = [&](double w) {
+        if (!std::isfinite(w))
+            return false;
+        const double value = roundTo(w, decimals);
+        if (std::fabs(value - shown) <= 3.5 * step)
+            return false;
+        return value != 0.0 || shown == 0.0;
+    };
     std::vector<std::string> candidates;
     for (double w : wrong) {
-        if (std::isfinite(w))
+        if (usable(w))
             candidates.push_back(text(w));
     }
-    const double step = std::pow(10.0, -decimals);
-    for (double f : {1.1, 0.9, 1.25, 0.8, 1.5, 0.5, 2.0})
-        candidates.push_back(text(answer * f));
-    for (int k = 1; k <= 4; ++k) {
-        candidates.push_back(text(answer + k * step));
-        candidates.push_back(text(answer - k * step));
+    for (double f : {1.1, 0.9, 1.25, 0.8, 1.5, 0.5, 2.0}) {
+        if (usable(answer * f))
+            candidates.push_back(text(answer * f));
     }
+    for (int k = 5; k <= 20; k += 5) {
+        if (usable(answer + k * step))
+            candidates.push_back(text(answer + k * step));
+        if (usable(answer - k * step))
+            candidates.push_back(text(answer - k * step));
+    }
+    if (!statesRounding(ques))
+        ques += roundingNote(decimals);
     return makeQuestion(rng, topic, std::move(ques), text(answer), candidates, std::move(exp),
                         points);
 }
@@ -128,9 +226,9 @@ Quiztion factQuestion(Rng& rng, const TemplateInfo& info, const Fact& fact) {
 }
 
 Quiztion factQuestion(Rng& rng, std::string_view title, const Fact& fact) {
-    return makeQuestion(rng, title, std::string(fact.ques), std::string(fact.a),
-                        {std::string(fact.b), std::string(fact.c), std::string(fact.d)},
-                        std::string(fact.exp), 1);
+    return assemble(rng, title, std::string(fact.ques), std::string(fact.a),
+                    {std::string(fact.b), std::string(fact.c), std::string(fact.d)},
+                    std::string(fact.exp), 1, false);
 }
 
 const TemplateInfo* findTemplate(std::string_view id) {

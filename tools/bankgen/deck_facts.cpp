@@ -126,7 +126,9 @@ constexpr Fact kEcdis[] = {
     {"What is an ENC?",
      "A vector chart database standardized to IHO S-57 and issued by or for a hydrographic "
      "office",
-     "A scanned image of a paper chart", "Any privately produced electronic chart",
+     "A scanned image of a paper chart",
+     "A raster chart database to IHO S-61, scanned from paper charts and sold by any private chart "
+     "agent",
      "An electronic tide table",
      "IMO ECDIS performance standards and IHO S-57: an ENC is an official vector chart database "
      "whose content, structure and format are standardized, issued by or on the authority of a "
@@ -141,7 +143,8 @@ constexpr Fact kEcdis[] = {
     {"What is the safety contour in ECDIS?",
      "The contour selected by the mariner, from those in the ENC, separating safe from unsafe "
      "water for own ship",
-     "The five-metre depth contour on every chart",
+     "The five-metre depth contour, fixed by the ENC producer for all ships regardless of draught "
+     "and shown on every chart",
      "The edge of the "
      "traffic separation scheme",
      "The contour of the land",
@@ -159,21 +162,24 @@ constexpr Fact kEcdis[] = {
     {"When is a ship using ECDIS as its primary means of navigation required to have a "
      "back-up?",
      "Always: an appropriate back-up arrangement is required", "Only in pilotage waters",
-     "Only for ECDIS using raster charts", "Never, ECDIS is type-approved",
+     "Only when the ECDIS is operating with raster charts (RCDS)", "Never, ECDIS is type-approved",
      "SOLAS Chapter V regulation 19.2.1.5: where ECDIS is used to meet the chart carriage "
      "requirement, an appropriate back-up arrangement (a second independent ECDIS or an "
      "appropriate folio of paper charts) is always required, because one equipment failure must "
      "not leave the ship without charts.\nKey words: ECDIS back-up"},
     {"What is RCDS mode in ECDIS?",
      "Operation with raster navigational charts where no ENC is available",
-     "Operation with ENC only", "A radar overlay mode", "The route check function",
+     "Operation with ENC only",
+     "A radar overlay mode in which the radar image is laid over the ENC display",
+     "The route check function",
      "IMO ECDIS performance standards: raster chart display system (RCDS) mode displays official "
      "raster charts (RNC) where no ENC exists; RNCs carry no depth intelligence for alarms, so the "
      "Administration requires an appropriate portfolio of up-to-date paper charts with it.\nKey "
      "words: RCDS, RNC"},
     {"What does ECDIS \"route check\" do?",
      "Checks a planned route against safety contour, hazards and areas for which alarms are set",
-     "Transmits the route to the VTS", "Calculates fuel consumption", "Prints the passage plan",
+     "Transmits the planned route to the VTS centre and to nearby ships by AIS for their approval",
+     "Calculates fuel consumption", "Prints the passage plan",
      "IMO ECDIS performance standards: at the planning stage ECDIS checks the planned route and "
      "its cross-track corridor against the safety contour, isolated dangers and prohibited or "
      "special areas, and warns the mariner, so that errors are found before sailing.\nKey words: "
@@ -239,7 +245,8 @@ constexpr Fact kWeather[] = {
 constexpr Fact kCargo[] = {
     {"When should a hold with hygroscopic cargo be ventilated to avoid ship's sweat?",
      "When the dew point of the outside air is lower than the dew point of the air in the hold",
-     "When the outside air temperature is higher than the hold temperature",
+     "When the outside air temperature is higher than the temperature of the air and cargo in the "
+     "hold",
      "Whenever it is raining", "Never: hygroscopic cargo must not be ventilated",
      "Cargo care, dew point rule: ventilate when the outside air's dew point is below the hold "
      "air's dew point, because the incoming air is then drier and removes moisture; ventilating "
@@ -248,7 +255,7 @@ constexpr Fact kCargo[] = {
     {"What is the stowage factor of a cargo?",
      "The volume occupied by one tonne of the cargo "
      "as stowed",
-     "The mass of one cubic metre of the cargo",
+     "The mass of one cubic metre of the cargo as stowed in the hold",
      "The percentage of broken "
      "stowage",
      "The weight of dunnage per tonne",
@@ -260,13 +267,13 @@ constexpr Fact kCargo[] = {
      "Space in a hold that cannot be filled by cargo because of the "
      "shape of the cargo or the hold",
      "Damaged cargo", "Cargo stowed on deck",
-     "Cargo left "
-     "behind at the port of loading",
+     "Cargo damaged in the hold by crushing or poor stowage and noted as broken on the mate's "
+     "receipt",
      "Cargo work: broken stowage is the space lost between packages and round frames, beams and "
      "other structure; it is allowed for as a percentage when planning how much cargo a hold will "
      "take.\nKey words: broken stowage"},
     {"Which code governs the safe carriage of solid bulk cargoes?", "The IMSBC Code",
-     "The IMDG Code", "The IBC Code", "The CSS Code",
+     "The IMDG Code", "The IBC Code", "The Timber Deck Cargo Code",
      "SOLAS Chapter VI regulation 1-1 and Chapter VII regulation 7-1 make the International "
      "Maritime Solid Bulk Cargoes (IMSBC) Code mandatory; it lists each bulk cargo's hazards, "
      "testing and carriage conditions, whereas the IMDG Code covers packaged dangerous goods.\nKey "
@@ -274,8 +281,8 @@ constexpr Fact kCargo[] = {
     {"In the IMSBC Code, what is a Group A cargo?",
      "A cargo that may liquefy if shipped at a "
      "moisture content above its transportable moisture limit",
-     "A cargo with chemical hazards "
-     "only",
+     "A cargo that possesses a chemical hazard which could give rise to a dangerous situation on a "
+     "ship",
      "A cargo with no special hazards", "A grain cargo",
      "IMSBC Code: Group A liquefaction, Group B chemical hazards, Group C neither.\nKey words: "
      "liquefaction, TML"},
@@ -288,7 +295,7 @@ constexpr Fact kCargo[] = {
      "Securing Manual approved by the Administration, drawn up to the standard of the CSS "
      "Code.\nKey words: Cargo Securing Manual"},
     {"Which code governs the carriage of grain in bulk?", "The International Grain Code",
-     "The IMSBC Code", "The IMDG Code", "The TDC Code",
+     "The International Solid Bulk Cargoes Code", "The IMDG Code", "The TDC Code",
      "SOLAS Chapter VI Part C makes the International Grain Code mandatory: grain settles and "
      "shifts, so the ship must show by the approved grain loading information that her stability "
      "allows for the assumed heeling moments.\nKey words: Grain Code"},
@@ -296,8 +303,7 @@ constexpr Fact kCargo[] = {
      "To check weathertightness of the "
      "hatch cover joints",
      "To clean the hatch covers", "To test the fire main",
-     "To test the "
-     "cargo hold bilge system",
+     "To test the cargo hold bilge suctions and high-level alarms",
      "Cargo care: a jet of water from a hose (or an ultrasonic test) on the joints and seals of "
      "closed hatch covers shows whether they are weathertight before loading water-sensitive "
      "cargo; leaks found are repaired before sailing.\nKey words: hatch covers, weathertightness"},
@@ -329,7 +335,8 @@ constexpr Fact kImdg[] = {
     {"What does IMDG class 4.3 contain?",
      "Substances which, in contact with water, emit "
      "flammable gases",
-     "Substances liable to spontaneous combustion", "Flammable solids", "Organic peroxides",
+     "Substances liable to spontaneous combustion in contact with air", "Flammable solids",
+     "Organic peroxides",
      "IMDG Code Part 2: class 4.3 substances react with water to give off flammable gases (for "
      "example calcium carbide giving acetylene), so they are kept dry and water is not used on "
      "them; 4.1 is flammable solids and 4.2 spontaneous combustion.\nKey words: dangerous when "
@@ -339,7 +346,7 @@ constexpr Fact kImdg[] = {
      "IMDG Code Part 2: class 5 is divided into 5.1 oxidizing substances, which give off oxygen "
      "and feed a fire, and 5.2 organic peroxides, which are thermally unstable and may decompose "
      "violently, some needing temperature control.\nKey words: organic peroxides"},
-    {"What does IMDG class 6.2 contain?", "Infectious substances", "Toxic substances",
+    {"What does IMDG class 6.2 contain?", "Infectious substances", "Toxic (poisonous) substances",
      "Radioactive material", "Corrosive substances",
      "IMDG Code Part 2: class 6 is divided into 6.1 toxic substances, harmful if swallowed, "
      "inhaled or absorbed through the skin, and 6.2 infectious substances, which contain pathogens "
@@ -352,19 +359,21 @@ constexpr Fact kImdg[] = {
     {"Where does a ship find the emergency response procedures for fire and spillage of a "
      "dangerous good?",
      "In the EmS Guide (Emergency Schedules), by the EmS numbers F-x and S-x",
-     "In the ship's stability booklet", "In the Cargo Securing Manual", "In the IAMSAR Manual",
+     "In the ship's stability booklet",
+     "In the Medical First Aid Guide (MFAG), by the table number given for each UN number",
+     "In the IAMSAR Manual",
      "IMO EmS Guide, a supplement to the IMDG Code: each dangerous goods entry in the Dangerous "
      "Goods List carries a fire schedule (F-A to F-J) and a spillage schedule (S-A to S-Z), and "
      "the guide sets out the response for each.\nKey words: EmS, F-A, S-A"},
     {"Which guide gives medical first aid for accidents involving dangerous goods?",
-     "The Medical First Aid Guide (MFAG)", "The EmS Guide", "The IAMSAR Manual",
-     "The IMDG Code index",
+     "The Medical First Aid Guide (MFAG)", "The EmS Guide (Emergency Schedules)",
+     "The IAMSAR Manual", "The IMDG Code index",
      "IMO/WHO/ILO Medical First Aid Guide (MFAG), a supplement to the IMDG Code: it gives the "
      "treatment of poisoning and chemical injury by substance group, used with the International "
      "Medical Guide and radio medical advice.\nKey words: MFAG"},
     {"Up to what flashpoint are liquids classed as flammable liquids (class 3) in the IMDG "
      "Code?",
-     "Not more than 60 °C closed-cup", "Not more than 23 °C", "Not more than 100 °C",
+     "Not more than 60 °C closed-cup", "Not more than 23 °C closed-cup", "Not more than 100 °C",
      "Not more than 35 °C open-cup",
      "IMDG Code 2.3.1: class 3 covers liquids with a flashpoint of not more than 60 °C closed-cup; "
      "the lower flashpoints (below 23 °C) and boiling point then fix packing group I, II or III "
@@ -374,7 +383,7 @@ constexpr Fact kImdg[] = {
 constexpr Fact kEmergency[] = {
     {"What is the general emergency alarm signal?",
      "Seven or more short blasts followed by one long blast", "One long blast",
-     "Continuous ringing of the bell", "Three long blasts",
+     "Continuous ringing of the bell", "Seven or more long blasts followed by one short blast",
      "SOLAS Chapter III regulation 6.4.2 and LSA Code 7.2.1.1: seven or more short blasts followed "
      "by one long blast on the ship's whistle or siren and the electric bell or klaxon call all "
      "persons to the muster stations.\nKey words: general emergency alarm"},
@@ -388,7 +397,8 @@ constexpr Fact kEmergency[] = {
      "visibility.\nKey words: Williamson turn"},
     {"In a Scharnow turn, when is the rudder put over to the opposite side?",
      "After the heading has changed 240° from the original course",
-     "After the heading has changed 60°", "After the heading has changed 120°", "After 90 seconds",
+     "After the heading has changed 60°",
+     "After the heading has changed 120° from the original course", "After 90 seconds",
      "IAMSAR Manual Volume III: the Scharnow turn puts the rudder hard over, and after a deviation "
      "of 240° from the original course hard over to the other side; it brings the ship back into "
      "her wake quickly, but is not effective if the person was lost some time before.\nKey words: "
@@ -403,7 +413,8 @@ constexpr Fact kEmergency[] = {
     {"What is the first action on the bridge when a person is seen falling overboard?",
      "Release the lifebuoy with light and smoke signal, put the rudder over to the side of the "
      "casualty, and raise the alarm",
-     "Stop the engines and wait",
+     "Stop the engines at once, send a lookout aloft and wait for the master's orders before any "
+     "turn is made or alarm is given",
      "Reduce speed and call the "
      "company",
      "Call the coast station first",
@@ -413,7 +424,9 @@ constexpr Fact kEmergency[] = {
      "action"},
     {"What does the IAMSAR Manual Volume III contain?",
      "Mobile facilities: guidance for ships and aircraft in search and rescue",
-     "Organization and management", "Mission coordination", "Port state control procedures",
+     "Organization and management",
+     "Mission coordination: guidance for RCC staff and SAR mission coordinators",
+     "Port state control procedures",
      "IAMSAR Manual: Volume I covers organization and management, II mission coordination and III "
      "mobile facilities; SOLAS V/21 requires ships to carry an up-to-date Volume III, which guides "
      "the master acting in distress, as a rescue unit or as on-scene coordinator.\nKey words: "
@@ -426,7 +439,8 @@ constexpr Fact kEmergency[] = {
      "SMC"},
     {"Which search pattern is most suitable when the location of the search object is known "
      "within close limits?",
-     "Expanding square search", "Parallel track search", "Creeping line search", "Contour search",
+     "Expanding square search", "Parallel track search", "Creeping line ahead search",
+     "Contour search",
      "IAMSAR Manual: expanding square (SS) for a close datum; sector search (VS) for a "
      "well-defined datum; parallel track for large areas.\nKey words: search patterns"},
     {"Which search pattern suits a large area with uncertain location, covered by one or more "
@@ -438,8 +452,7 @@ constexpr Fact kEmergency[] = {
     {"Which doors or manholes may be fitted in the collision bulkhead below the bulkhead deck?",
      "None: no doors, manholes, access openings or ventilation ducts are allowed there",
      "Hinged watertight doors kept closed at sea",
-     "Sliding watertight doors worked from the "
-     "bridge",
+     "Sliding watertight doors worked from the bridge and kept closed at all times at sea",
      "Bolted manholes for tank access",
      "SOLAS Chapter II-1 regulation 12 (peak and machinery space bulkheads): the collision "
      "bulkhead is the ship's first watertight barrier after a bow impact, so it is kept free of "

@@ -12,9 +12,16 @@ namespace {
 // p: variant (0 V, 1 I, 2 R), voltage V, current A, resistance ohm
 Generated ohm(Rng& rng) {
     const int v = rng.uniformInt(0, 2);
-    const double r = rng.stepped(0.5, 240.0, 0.5);
-    const double i = rng.stepped(0.1, 40.0, 0.1);
-    const double u = roundTo(i * r, 1);
+    // A drop across a resistance stays below the highest low-voltage supply; a supply is one
+    // of a ship's voltages.
+    double r = rng.stepped(0.5, 240.0, 0.5);
+    double i = rng.stepped(0.1, std::min(40.0, 440.0 / r), 0.1);
+    double u = roundTo(i * r, 1);
+    if (v != 0) {
+        u = rng.pick({24.0, 110.0, 230.0, 440.0});
+        i = rng.stepped(0.5, 40.0, 0.5);
+        r = v == 1 ? rng.stepped(std::max(0.5, u / 40.0), std::max(u / 40.0 + 1.0, 240.0), 0.5) : r;
+    }
     Generated g;
     g.p = {double(v), u, i, r};
     const char* topic = "Ohm's law";
@@ -29,18 +36,18 @@ Generated ohm(Rng& rng) {
     } else if (v == 1) {
         g.q = numericQuestion(
             rng, topic,
-            "A voltage of " + str(u, 1) + " V is applied across " + str(r, 1) +
+            "A voltage of " + str(u, 0) + " V is applied across " + str(r, 1) +
                 " ohm. What current flows?",
             u / r, 2, " A", {u * r, r / u, u / r / 1.732},
-            "I = V / R = " + str(u, 1) + " / " + str(r, 1) + " = " + str(u / r, 2) + " A." + kw);
+            "I = V / R = " + str(u, 0) + " / " + str(r, 1) + " = " + str(u / r, 2) + " A." + kw);
     } else {
         g.q = numericQuestion(
             rng, topic,
-            "A heater draws " + str(i, 1) + " A from a " + str(u, 1) +
+            "A heater draws " + str(i, 1) + " A from a " + str(u, 0) +
                 " V supply. What is its "
                 "resistance?",
             u / i, 2, " ohm", {u * i, i / u, u / (i * i)},
-            "R = V / I = " + str(u, 1) + " / " + str(i, 1) + " = " + str(u / i, 2) + " ohm." + kw);
+            "R = V / I = " + str(u, 0) + " / " + str(i, 1) + " = " + str(u / i, 2) + " ohm." + kw);
     }
     return g;
 }
@@ -277,7 +284,7 @@ Generated starDelta(Rng& rng) {
                                   " / 1.732 = " + str(ul / s3, 1) +
                                   " V.\nKey words: star connection, line voltage, phase voltage");
     } else if (v == 1) {
-        const double up = rng.uniformInt(100, 400);
+        const double up = rng.pick({127.0, 220.0, 230.0, 240.0, 254.0, 400.0});
         g.p = {1.0, up};
         g.q =
             numericQuestion(rng, "Star and delta connections",

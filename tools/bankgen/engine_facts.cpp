@@ -15,7 +15,7 @@ constexpr Fact kMachinery[] = {
      "completes its cycle in one revolution.\nKey words: four-stroke cycle"},
     {"How is the fuel ignited in a diesel engine?",
      "By the heat of the air compressed in the cylinder", "By a spark plug",
-     "By a glow plug throughout operation", "By an external flame",
+     "By a glow plug that is kept energised throughout operation", "By an external flame",
      "Diesel engine principles: the air is compressed to a high ratio, so its temperature rises "
      "well above the fuel's self-ignition temperature; fuel injected near top dead centre ignites "
      "without a spark, which is why a diesel is a compression-ignition engine.\nKey words: "
@@ -31,20 +31,23 @@ constexpr Fact kMachinery[] = {
      "an explosive concentration.\nKey words: oil mist detector, crankcase explosion"},
     {"What is the purpose of crankcase explosion relief valves?",
      "To relieve the pressure of an explosion and prevent flame from leaving the crankcase",
-     "To drain lubricating oil", "To admit air for combustion", "To vent the fuel system",
+     "To drain lubricating oil", "To admit air for combustion",
+     "To vent oil mist continuously from the crankcase to atmosphere so that no explosion can "
+     "occur",
      "SOLAS Chapter II-1 regulation 27: engines with a cylinder bore of 200 mm or more or a "
      "crankcase volume of 0.6 m³ or more have crankcase explosion relief valves; they open to "
      "release the pressure wave and their flame arrester stops flame reaching the engine room, "
      "then reclose to keep air out.\nKey words: relief valve, crankcase"},
     {"What is a common cause of a scavenge fire in a two-stroke engine?",
      "Blow-by of hot gases igniting oil residues in the scavenge space", "Too low fuel viscosity",
-     "Overcooling of the jacket water", "A faulty governor",
+     "Overcooling of the jacket water, causing fuel to condense on the liners", "A faulty governor",
      "Marine engineering: worn or sticking piston rings let hot combustion gas blow past into the "
      "scavenge space, where it ignites excess cylinder oil and unburnt fuel residues; regular "
      "scavenge space inspection and draining prevents it.\nKey words: scavenge fire"},
     {"What is the difference between a purifier and a clarifier?",
      "A purifier separates water and solids from the oil; a clarifier separates mainly solids",
-     "A clarifier removes water only", "They are the same machine",
+     "A clarifier separates water and solids from the oil; a purifier separates mainly solids",
+     "They are the same machine",
      "A purifier only heats the "
      "oil",
      "Centrifugal separation of fuel and lubricating oils: a purifier has a water seal and gravity "
@@ -59,14 +62,17 @@ constexpr Fact kMachinery[] = {
      "otherwise the water seal is lost or oil escapes with the water.\nKey words: gravity disc, "
      "interface"},
     {"Why is heavy fuel oil heated before injection?",
-     "To reduce its viscosity to the value needed for good atomisation", "To raise its flashpoint",
+     "To reduce its viscosity to the value needed for good atomisation",
+     "To raise its flashpoint above the temperature in the fuel injection pump",
      "To increase its density", "To remove sulphur",
      "Fuel treatment: heavy fuel oil is too viscous to atomise at room temperature; the heater, "
      "controlled by a viscometer, brings it to the viscosity the injectors need (about 10-15 cSt), "
      "so it breaks into fine droplets and burns completely.\nKey words: viscosity, atomisation"},
     {"What is the function of a turbocharger?",
      "To use exhaust gas energy to supply air to the engine above atmospheric pressure",
-     "To cool the exhaust gas", "To drive the fuel pumps", "To start the engine",
+     "To cool the exhaust gas",
+     "To use exhaust gas energy to drive the fuel and lubricating oil pumps of the engine",
+     "To start the engine",
      "Diesel engine principles: exhaust gas drives a turbine which turns a compressor on the same "
      "shaft; the compressed charge air lets more fuel be burnt per stroke, raising power and "
      "efficiency from energy that would otherwise be lost in the exhaust.\nKey words: "
@@ -75,7 +81,8 @@ constexpr Fact kMachinery[] = {
      "Cooler air is denser, so more air mass enters the cylinder",
      "To protect the exhaust "
      "valve",
-     "To reduce lubricating oil consumption", "To condense fuel vapour",
+     "To reduce lubricating oil consumption by keeping the liner walls cool",
+     "To condense fuel vapour",
      "Diesel engine principles: compression heats the air, and hot air is less dense; the charge "
      "air cooler restores density so that a greater mass of air is trapped in the cylinder, "
      "allowing more fuel to be burnt and lowering thermal load.\nKey words: charge air cooler, air "
@@ -83,7 +90,8 @@ constexpr Fact kMachinery[] = {
     {"What should be done before starting a large diesel engine that has been stopped for some "
      "time?",
      "Turn it with the turning gear and blow through with indicator cocks open",
-     "Start it at full load immediately", "Drain the lubricating oil",
+     "Start it on fuel with the indicator cocks closed and load it up at once to warm it through",
+     "Drain the lubricating oil",
      "Close the cooling water "
      "valves",
      "Engine operating practice: turning the engine with the turning gear and then blowing through "
@@ -99,7 +107,7 @@ constexpr Fact kMachinery[] = {
      "cooler.\nKey words: jacket water"},
     {"What does the governor of a diesel engine control?",
      "The engine speed, by adjusting the fuel supply", "The lubricating oil pressure",
-     "The cooling water temperature", "The exhaust gas temperature only",
+     "The cooling water temperature", "The exhaust gas temperature, by adjusting the fuel supply",
      "Engine control: the governor senses engine speed and moves the fuel rack to hold the set "
      "speed as load changes; for generators it also shares load between machines in parallel "
      "through its droop setting.\nKey words: governor, speed control"},
@@ -115,22 +123,23 @@ constexpr Fact kElectrical[] = {
     {"Before closing the breaker of an incoming generator for parallel operation, what must "
      "match?",
      "Voltage, frequency and phase sequence, with the phases in step", "Only the voltage",
-     "Only the current", "The power factor only",
+     "Only the current",
+     "The power factor and the load current of the generators already on the board",
      "Electrical practice: the incoming machine must have the same voltage, frequency and phase "
      "sequence as the busbars and be in phase at the moment of closing; otherwise large "
      "circulating currents and shock torque occur. The synchroscope or lamps show the phase "
      "difference.\nKey words: synchronising, paralleling"},
     {"When synchronising with a synchroscope, when is the breaker usually closed?",
      "With the pointer rotating slowly in the FAST direction, just before 12 o'clock",
-     "With the pointer rotating fast in the SLOW direction", "With the pointer at 6 o'clock",
-     "At any pointer position",
+     "With the pointer rotating fast in the SLOW direction, just as it passes 12 o'clock",
+     "With the pointer at 6 o'clock", "At any pointer position",
      "Electrical practice: the pointer rotating slowly FAST means the incoming machine is slightly "
      "above bus frequency; closing just before 12 o'clock allows for breaker closing time, and the "
      "incoming machine then takes a little load at once instead of motoring.\nKey words: "
      "synchroscope"},
     {"What does a reverse power relay protect against?",
      "A generator running as a motor (motoring) when its prime mover fails", "Overvoltage",
-     "Earth faults", "Reverse phase sequence",
+     "Earth faults", "Reverse phase sequence when an incoming generator is connected to the board",
      "Electrical protection: if a prime mover fails, its alternator draws power from the busbars "
      "and runs as a motor, driving the engine; the reverse power relay trips the breaker after a "
      "set reverse power and time, protecting the engine and the other generators.\nKey words: "
@@ -138,15 +147,14 @@ constexpr Fact kElectrical[] = {
     {"What is preferential tripping?",
      "Automatic disconnection of non-essential loads when a generator is overloaded",
      "Tripping of the largest generator first", "Tripping on earth fault",
-     "Tripping the "
-     "emergency generator first",
+     "Tripping of the emergency generator first when the main generators are overloaded",
      "Electrical protection, SOLAS Chapter II-1 Part D: when a generator is overloaded, "
      "preferential trips disconnect non-essential loads (such as galley and air conditioning) in "
      "stages, so that the supply to essential services such as steering and propulsion auxiliaries "
      "is kept.\nKey words: preferential trip, non-essential load"},
     {"Which instrument is used to measure insulation resistance?",
-     "An insulation resistance tester (megger)", "A clamp-on ammeter", "A wattmeter",
-     "A frequency meter",
+     "An insulation resistance tester (megger)", "A clamp-on ammeter around the supply cables",
+     "A wattmeter", "A frequency meter",
      "Electrical maintenance: an insulation resistance tester (megger) applies a DC test voltage, "
      "typically 500 V for 440 V equipment, and reads resistance in megohms; a falling trend warns "
      "of moisture or deterioration before a fault.\nKey words: megger, insulation resistance"},
@@ -154,7 +162,8 @@ constexpr Fact kElectrical[] = {
      "By the earth lamps or an insulation monitor on the switchboard",
      "By the generator "
      "tripping at once",
-     "By the frequency dropping", "By a fuse blowing on every circuit",
+     "By the frequency dropping",
+     "By a fuse blowing on the faulty circuit as soon as the fault occurs",
      "Electrical practice: on an insulated system a single earth fault does not trip anything, so "
      "it must be shown; the earth lamp of the faulty phase goes dim or dark while the others "
      "brighten, or an insulation monitor alarms, and the fault is traced before a second fault "
@@ -168,20 +177,21 @@ constexpr Fact kElectrical[] = {
      "equal; in delta VL = Vph and IL = sqrt(3) x Iph.\nKey words: star, line voltage"},
     {"What determines the synchronous speed of an AC motor?",
      "Supply frequency and number of poles", "Supply voltage only", "Load on the shaft",
-     "Rotor resistance only",
+     "Rotor resistance and slip of the rotor",
      "Electrical principles: the rotating magnetic field turns at Ns = 120 f / p (f in Hz, p "
      "number of poles), so a 4-pole motor on 60 Hz has a synchronous speed of 1800 rpm; an "
      "induction motor runs a little slower by its slip.\nKey words: synchronous speed"},
     {"How is the direction of rotation of a three-phase induction motor reversed?",
-     "By interchanging any two of the three supply leads", "By reversing the field current",
-     "By reducing the voltage", "By changing the frequency",
+     "By interchanging any two of the three supply leads",
+     "By reversing the field current in the rotor winding of the motor", "By reducing the voltage",
+     "By changing the frequency",
      "Electrical principles: reversing the phase sequence reverses the rotating field.\nKey "
      "words: phase sequence, reversing"},
     {"Before working on electrical equipment, what must be done?",
      "Isolate it, lock and tag out the supply, and prove it dead with a tested voltage "
      "detector",
-     "Switch off at the local switch only", "Wear rubber gloves and work live",
-     "Inform the master after the work",
+     "Switch off at the local switch and hang a warning notice on it, then start the work at once",
+     "Wear rubber gloves and work live", "Inform the master after the work",
      "Code of Safe Working Practices for Merchant Seafarers: isolate the supply, lock and tag it "
      "so nobody can re-energise it, and prove it dead with a voltage detector tested before and "
      "after; a local switch can be operated by others or may not isolate all conductors.\nKey "
@@ -189,8 +199,7 @@ constexpr Fact kElectrical[] = {
     {"What is the purpose of the automatic voltage regulator (AVR) of an alternator?",
      "To keep the terminal voltage constant by controlling the excitation",
      "To control the engine speed", "To trip the breaker on overload",
-     "To control the "
-     "frequency",
+     "To keep the frequency constant by controlling the engine fuel supply",
      "Electrical principles: alternator terminal voltage falls with load and lagging power factor; "
      "the AVR senses it and adjusts the field excitation to keep voltage constant, and shares "
      "reactive load between machines in parallel.\nKey words: AVR, excitation"},
@@ -282,21 +291,24 @@ constexpr Fact kInternal[] = {
      "telegraph"},
     {"What warns personnel before a fixed CO2 system is released into a space?",
      "An audible and visual release alarm in the protected space",
-     "The general emergency alarm only", "A PA announcement only", "The engine telegraph",
+     "The general emergency alarm, sounded from the bridge by the OOW", "A PA announcement only",
+     "The engine telegraph",
      "FSS Code Chapter 5 and SOLAS Chapter II-2 regulation 10: an automatic audible and visual "
      "alarm in the protected space warns of the release of the extinguishing medium, sounding long "
      "enough before release for everyone to leave.\nKey words: CO2 alarm"},
     {"How should an order received by internal telephone be acknowledged?",
      "By repeating it back to the sender (closed-loop communication)", "By saying \"OK\"",
-     "By hanging up once understood", "By writing it in the log only",
+     "By hanging up once understood and carrying out the order at once",
+     "By writing it in the log only",
      "Bridge and engine-room resource management: the receiver repeats the order back and the "
      "sender confirms it; a misheard order is caught at once, whereas \"OK\" does not prove what "
      "was understood.\nKey words: read-back, closed loop"},
     {"Which communication is required between the bridge and the steering gear compartment?",
      "A means of communication, such as a telephone, between bridge and steering gear "
      "compartment",
-     "None, the steering is remote controlled", "Only the general alarm",
-     "Only a voice pipe from the engine room",
+     "None, because the steering is remote controlled from the bridge and its rudder angle is "
+     "shown there",
+     "Only the general alarm", "Only a voice pipe from the engine room",
      "SOLAS Chapter II-1 regulation 29: a means of communication is provided between the "
      "navigation bridge and the steering gear compartment, because in a steering failure the gear "
      "is worked locally on orders from the bridge.\nKey words: steering gear, communication"},

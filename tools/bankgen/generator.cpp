@@ -23,18 +23,30 @@ struct Slot {
 }  // namespace
 
 std::vector<Source> sourcesForCompetence(std::string_view resultKey) {
-    return sourcesFor(templatesForCompetence(resultKey), syllabusFor(resultKey));
+    return sourcesFor(templatesForCompetence(resultKey), syllabusFor(resultKey), allTemplateUses());
 }
 
 std::vector<Source> sourcesFor(std::span<const std::string_view> registered,
-                               const Syllabus* syllabus) {
-    // The item that names template `id` in this competence's syllabus.
+                               const Syllabus* syllabus, std::span<const TemplateUse> uses) {
+    const std::string_view key = syllabus != nullptr ? syllabus->resultKey : std::string_view{};
+    auto namedItem = [&](std::string_view name) -> const KnowledgeItem* {
+        for (const auto& item : syllabus->items) {
+            if (item.name == name)
+                return &item;
+        }
+        throw std::runtime_error(std::string(key) + " has no knowledge item " + std::string(name));
+    };
+    // The item that names template `id` in this competence's syllabus or uses.
     auto itemOf = [&](std::string_view id) -> const KnowledgeItem* {
         if (syllabus == nullptr)
             return nullptr;
         for (const auto& item : syllabus->items) {
             if (std::find(item.templates.begin(), item.templates.end(), id) != item.templates.end())
                 return &item;
+        }
+        for (const auto& use : uses) {
+            if (use.resultKey == key && use.id == id)
+                return namedItem(use.item);
         }
         return nullptr;
     };
@@ -55,6 +67,10 @@ std::vector<Source> sourcesFor(std::span<const std::string_view> registered,
         for (const auto& item : syllabus->items) {
             for (auto id : item.templates)
                 addTemplate(id);
+        }
+        for (const auto& use : uses) {
+            if (use.resultKey == key)
+                addTemplate(use.id);
         }
         for (const auto& item : syllabus->items) {
             if (!item.facts.empty())
@@ -77,13 +93,11 @@ QuestionList generateBank(const CompetenceEntry& entry, std::span<const Source> 
     const auto target = static_cast<std::size_t>(entry.bankItemCount);
 
     std::vector<Slot> slots;
-    std::size_t factTotal = 0;
     for (const Source& source : sources) {
         Slot slot{&source, {}, 0, {}, false};
         for (std::size_t i = 0; i < source.facts.size(); ++i)
             slot.factOrder.push_back(i);
         rng.shuffle(slot.factOrder);
-        factTotal += source.facts.size();
         slots.push_back(std::move(slot));
     }
 
@@ -107,29 +121,36 @@ QuestionList generateBank(const CompetenceEntry& entry, std::span<const Source> 
         return false;
     };
 
-    // Facts give breadth: up to half the bank, taken round-robin so that every list is used.
-    const std::size_t factCap = std::min(factTotal, target / 2);
-    for (bool progress = true; progress && total < factCap;) {
-        progress = false;
-        for (auto& slot : slots) {
-            if (total >= factCap)
-                break;
-            if (!slot.info->isComputed() && takeFact(slot))
-                progress = true;
-        }
-    }
-    // Computed templates give the volume, round-robin; a template that cannot find a new
-    // question text in many draws has run out of variety and drops out.
-    for (bool progress = true; progress && total < target;) {
-        progress = false;
+    // One round over the sources: each gives at most one more question while it holds fewer
+    // than `cap`. Facts give breadth, so every list is drawn before the computed templates; a
+    // template that cannot find a new question text in many draws has run out of variety and
+    // drops out.
+    auto drawFacts = [&](std::size_t cap) {
+        bool progress = false;
         for (auto& slot : slots) {
             if (total >= target)
                 break;
-            if (!slot.info->isComputed() || slot.exhausted)
+            if (!slot.info->isComputed() && slot.questions.size() < cap && takeFact(slot))
+                progress = true;
+        }
+        return progress;
+    };
+    auto drawComputed = [&](std::size_t cap) {
+        bool progress = false;
+        for (auto& slot : slots) {
+            if (total >= target)
+                break;
+            if (!slot.info->isComputed() || slot.exhausted || slot.questions.size() >= cap)
                 continue;
             bool added = false;
             for (int attempt = 0; attempt < kAttemptsPerQuestion && !added; ++attempt) {
-                added = take(slot, slot.info->computed(rng).q);
+                // A draw whose figures leave fewer than three usable wrong answers is skipped
+                // like a repeated one; the template tests report such draws as faults.
+                try {
+                    added = take(slot, slot.info->computed(rng).q);
+                } catch (const std::logic_error&) {
+                    added = false;
+                }
             }
             if (added) {
                 progress = true;
@@ -137,16 +158,19 @@ QuestionList generateBank(const CompetenceEntry& entry, std::span<const Source> 
                 slot.exhausted = true;
             }
         }
+        return progress;
+    };
+    // Within the share first; should the sources not fill the bank that way, the computed ones
+    // and then the facts go beyond it, evenly, so that the bank is still whole.
+    const std::size_t share = target * static_cast<std::size_t>(kMaxSourcePercent) / 100;
+    const std::size_t unlimited = target;
+    while (total < target && drawFacts(share)) {
     }
-    // Should the computed ones run dry, the remaining facts complete the bank.
-    for (bool progress = true; progress && total < target;) {
-        progress = false;
-        for (auto& slot : slots) {
-            if (total >= target)
-                break;
-            if (!slot.info->isComputed() && takeFact(slot))
-                progress = true;
-        }
+    while (total < target && drawComputed(share)) {
+    }
+    while (total < target && drawComputed(unlimited)) {
+    }
+    while (total < target && drawFacts(unlimited)) {
     }
     if (total < target) {
         throw std::runtime_error(std::string(entry.resultKey) + ": only " + std::to_string(total) +

@@ -17,7 +17,7 @@ constexpr Fact kFrequencies[] = {
      "channel 16.\nKey words: DSC, channel 70"},
     {"What is VHF channel 16 used for?",
      "Distress, urgency and safety radiotelephony and calling (156.800 MHz)", "DSC alerting only",
-     "Bridge-to-bridge navigation safety only", "AIS data",
+     "Bridge-to-bridge navigation safety and port operations only (156.650 MHz)", "AIS data",
      "ITU Radio Regulations Appendices 15 and 18: channel 16 (156.800 MHz) is the VHF "
      "radiotelephony frequency for distress, urgency and safety traffic and for calling. DSC "
      "alerting is on channel 70, bridge-to-bridge traffic mainly on channel 13, and AIS on its own "
@@ -50,7 +50,7 @@ constexpr Fact kFrequencies[] = {
      "alert on 8414.5 kHz is on 8291 kHz.\nKey words: HF radiotelephony, 8291 kHz"},
     {"Which set lists the HF DSC distress and safety frequencies?",
      "4207.5, 6312, 8414.5, 12577 and 16804.5 kHz", "4125, 6215, 8291, 12290 and 16420 kHz",
-     "4177.5, 6268, 8376.5, 12520 and 16695 kHz", "490, 518, 4209.5, 2182 and 2187.5 kHz",
+     "4177.5, 6268, 8376.5, 12520 and 16695 kHz", "4209.5, 6314, 8416.5, 12579 and 16806.5 kHz",
      "ITU Radio Regulations Appendix 15: the HF DSC distress and safety frequencies are 4207.5, "
      "6312, 8414.5, 12577 and 16804.5 kHz. The second set is HF radiotelephony, the third HF NBDP, "
      "and the last mixes NAVTEX and MF frequencies.\nKey words: HF DSC frequencies"},
@@ -62,7 +62,7 @@ constexpr Fact kFrequencies[] = {
      "words: NAVTEX, 518 kHz"},
     {"Which VHF channel is an intership channel that may also be used for on-scene communications "
      "between ships and aircraft engaged in search and rescue?",
-     "Channel 6 (156.300 MHz)", "Channel 70", "Channel 13", "Channel 87",
+     "Channel 6 (156.300 MHz)", "Channel 70", "Channel 13 (156.650 MHz)", "Channel 87",
      "ITU Radio Regulations Appendix 18 and the IAMSAR Manual: channel 6 (156.300 MHz) is an "
      "intership channel that may also be used between ships and aircraft engaged in coordinated "
      "search and rescue, which makes it an on-scene channel. Channel 70 is for DSC only and "
@@ -93,7 +93,8 @@ constexpr Fact kFrequencies[] = {
      "an AIS-SART is the alternative locating device.\nKey words: SART, X-band"},
     {"What does a radar SART look like on the radar display at a distance?",
      "A line of 12 dots extending outwards from the SART's position", "A single bright echo",
-     "Concentric circles around own ship", "A line of 20 dashes towards own ship",
+     "Concentric circles around own ship",
+     "A line of 20 dashes extending inwards towards own ship's position",
      "IMO performance standards for SARTs: the SART's replies appear as a line of 12 dots on its "
      "bearing, extending outwards from its position; as the searching ship closes in, the dots "
      "turn into arcs and finally into concentric circles around the SART.\nKey words: SART, 12 "
@@ -110,7 +111,8 @@ constexpr Fact kAreas[] = {
     {"What is GMDSS sea area A1?",
      "An area within radiotelephone coverage of at least one VHF coast station with continuous DSC "
      "alerting",
-     "The area within MF coast station coverage",
+     "An area within radiotelephone coverage of at least one MF coast station in which continuous "
+     "DSC alerting is available",
      "The area covered by the Inmarsat geostationary satellites", "The polar regions",
      "SOLAS Chapter IV regulation 2: sea area A1 is the area within radiotelephone coverage of at "
      "least one VHF coast station in which continuous DSC alerting is available, as defined by a "
@@ -119,8 +121,9 @@ constexpr Fact kAreas[] = {
     {"What is GMDSS sea area A2?",
      "An area, excluding A1, within radiotelephone coverage of at least one MF coast station with "
      "continuous DSC alerting",
-     "An area within VHF coast station coverage", "The area outside all satellite coverage",
-     "The area between 70° N and 70° S",
+     "An area, excluding A1, within radiotelephone coverage of at least one HF coast station with "
+     "continuous DSC alerting",
+     "The area outside all satellite coverage", "The area between 70° N and 70° S",
      "SOLAS Chapter IV regulation 2: sea area A2 excludes A1 and lies within radiotelephone "
      "coverage of at least one MF coast station in which continuous DSC alerting is available, as "
      "defined by a Contracting Government, typically some 100 to 150 nautical miles from the "
@@ -149,7 +152,8 @@ constexpr Fact kAreas[] = {
      "bridge-to-bridge communications.\nKey words: functional requirements"},
     {"By how many separate and independent means must a ship be able to send ship-to-shore "
      "distress alerts?",
-     "At least two, each using a different radiocommunication service", "One", "Three", "Four",
+     "At least two, each using a different radiocommunication service", "One",
+     "At least three, one of which must use the Inmarsat satellite system", "Four",
      "SOLAS Chapter IV regulation 4.1.1: every ship must be able to transmit ship-to-shore "
      "distress alerts by at least two separate and independent means, each using a different "
      "radiocommunication service (for example DSC and a satellite service or the EPIRB), so that a "
@@ -158,7 +162,10 @@ constexpr Fact kAreas[] = {
     {"Which methods does SOLAS Chapter IV allow for ensuring availability of GMDSS equipment?",
      "Duplication of equipment, shore-based maintenance, at-sea maintenance capability (or a "
      "combination)",
-     "Only carrying spare parts", "Only shore-based maintenance", "Only a second radio operator",
+     "Only carrying spare parts",
+     "Only shore-based maintenance, with the equipment serviced at every port of call by an "
+     "approved radio company",
+     "Only a second radio operator",
      "SOLAS Chapter IV regulation 15: availability is ensured by duplication of equipment, "
      "shore-based maintenance or an at-sea electronic maintenance capability, or a combination "
      "approved by the Administration. Ships in sea areas A1 and A2 use at least one method; ships "
@@ -197,7 +204,7 @@ constexpr Fact kAreas[] = {
     {"What should be done after an inadvertent DSC distress alert on VHF?",
      "Cancel it by DSC (where possible) and broadcast a cancellation by voice on channel 16",
      "Switch off the set and say nothing", "Send a second alert to confirm",
-     "Wait for the coast station to call",
+     "Let it run, wait for the coast station to acknowledge, then explain the error on channel 70",
      "IMO guidelines for avoiding false distress alerts (Resolution A.814(19)): the ship cancels "
      "the alert by DSC where the equipment allows, then broadcasts to all stations on channel 16 "
      "that the alert is cancelled, giving name, call sign and MMSI. Silence would leave rescue "

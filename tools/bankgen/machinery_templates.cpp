@@ -199,9 +199,15 @@ Generated thermalEfficiency(Rng& rng) {
 
 // p: stroke m, rpm
 Generated pistonSpeed(Rng& rng) {
-    const double l = rng.stepped(0.30, 3.50, 0.01);
-    const double n = l > 1.5 ? rng.uniformInt(60, 130) : rng.uniformInt(400, 1200);
-    const double c = 2.0 * l * n / 60.0;
+    // A slow-speed two-stroke or a medium-speed four-stroke engine, with the revolutions of a
+    // real one: mean piston speeds of about 6 to 11 m/s.
+    double l = 0, n = 0, c = 0;
+    while (c < 6.0 || c > 11.0) {
+        const bool slowSpeed = rng.chance(50);
+        l = slowSpeed ? rng.stepped(1.50, 3.50, 0.01) : rng.stepped(0.30, 0.60, 0.01);
+        n = std::round(rng.stepped(6.0, 10.5, 0.1) * 60.0 / (2.0 * l) / 5.0) * 5.0;
+        c = 2.0 * l * n / 60.0;
+    }
     Generated g;
     g.p = {l, n};
     g.q = numericQuestion(rng, "Mean piston speed",

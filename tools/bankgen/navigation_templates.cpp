@@ -191,7 +191,8 @@ Generated transitError(Rng& rng) {
             seen + " bears " + course1(observed) +
                 " by magnetic compass. What is the compass "
                 "error?",
-            eastWest(err), {eastWest(-err), eastWest(2 * err), eastWest(err / 2)},
+            eastWest(err),
+            {eastWest(-err), eastWest(2 * err), eastWest(err / 2), eastWest(-2 * err)},
             "Compass error = true bearing - compass bearing = " + course1(tb) + " - " +
                 course1(observed) + " = " + eastWest(err) +
                 " (compass least, error east; compass best, error west).\nKey words: transit "
@@ -300,8 +301,8 @@ Generated setDrift(Rng& rng) {
         rng, "Set and drift",
         "After " + str(hours, 1) + " hours on dead reckoning, the observed position lies " +
             ns(dn) + " and " + ew(de) +
-            " of the DR position. What are the set and rate of the "
-            "current?",
+            " of the DR position. What are the set of the current, to the nearest degree, and its "
+            "rate, to one decimal place?",
         text(set, drift / hours),
         {text(set + 180.0, drift / hours), text(set, drift),
          text(norm360(90.0 - set), drift / hours), text(set + 180.0, drift),
@@ -337,13 +338,13 @@ Generated planeSailing(Rng& rng) {
                              std::to_string(d) + " x sin " + deg3(c) + " = " + str(dep, 1) +
                              " nm.\nKey words: plane sailing, d.lat, departure";
     if (v == 0) {
-        g.q =
-            makeQuestion(rng, "Plane sailing", q0 + "What is the difference of latitude?", ns(dl),
-                         {ns(-dl), ns(dep), ns(-dep), ns(d), ns(dl / 2), ns(dl * 1.852)}, work, 2);
+        g.q = makeQuestion(
+            rng, "Plane sailing", q0 + "What is the difference of latitude, to one decimal place?",
+            ns(dl), {ns(-dl), ns(dep), ns(-dep), ns(d), ns(dl / 2), ns(dl * 1.852)}, work, 2);
     } else {
-        g.q =
-            makeQuestion(rng, "Plane sailing", q0 + "What is the departure?", ew(dep),
-                         {ew(-dep), ew(dl), ew(-dl), ew(d), ew(dep / 2), ew(dep * 1.852)}, work, 2);
+        g.q = makeQuestion(
+            rng, "Plane sailing", q0 + "What is the departure, to one decimal place?", ew(dep),
+            {ew(-dep), ew(dl), ew(-dl), ew(d), ew(dep / 2), ew(dep * 1.852)}, work, 2);
     }
     return g;
 }
@@ -747,20 +748,26 @@ Generated trueWind(Rng& rng) {
     // Typical mistake: adding the ship's motion instead of removing it.
     const double we = -va * std::sin(rad(hdg + beta)) - vs * std::sin(rad(hdg));
     const double wn = -va * std::cos(rad(hdg + beta)) - vs * std::cos(rad(hdg));
-    const std::string rel = std::to_string(static_cast<int>(std::fabs(beta))) + "° on the " +
-                            (beta >= 0 ? "starboard" : "port") + " bow";
+    // "On the bow" only forward of the beam; abaft it the relative bearing is named as such.
+    const int off = static_cast<int>(std::fabs(beta));
+    const std::string side = beta >= 0 ? "starboard" : "port";
+    const std::string rel = off == 0     ? std::string("right ahead")
+                            : off == 180 ? std::string("right astern")
+                            : off == 90  ? "on the " + side + " beam"
+                            : off < 90   ? std::to_string(off) + "° on the " + side + " bow"
+                                       : std::to_string(off) + "° from right ahead on the " + side +
+                                             " side, abaft the beam";
     Generated g;
     g.p = {hdg, vs, beta, va};
     g.q = makeQuestion(
         rng, "True wind from apparent wind",
         "A ship heads " + deg3(hdg) + "(T) at " + str(vs, 0) + " knots. The apparent wind is " +
-            (beta == 0                ? std::string("right ahead")
-             : std::fabs(beta) == 180 ? std::string("right astern")
-                                      : rel) +
-            " at " + str(va, 0) + " knots. What is the true wind?",
+            rel + " at " + str(va, 0) +
+            " knots. What is the true wind, to the nearest degree and the nearest knot?",
         text(tdir, tspd),
         {text(hdg + beta, va), text(norm360(degOf(std::atan2(-we, -wn))), std::hypot(we, wn)),
-         text(tdir + 180.0, tspd), text(hdg + beta, tspd)},
+         text(tdir + 180.0, tspd), text(hdg + beta, tspd), text(tdir + 180.0, va + vs),
+         text(tdir + 90.0, tspd)},
         "Apparent wind = true wind - ship's motion, so true wind = apparent wind + ship's motion "
         "(vectors). Apparent wind comes from " +
             deg3(hdg + beta) + " at " + str(va, 0) + " kn; removing the ship's own " + str(vs, 0) +

@@ -125,14 +125,14 @@ constexpr Fact kMarpol[] = {
      "effluent.\nKey words: 15 ppm, oily water separator"},
     {"Which record book must an oil tanker of 150 GT and above keep for cargo and ballast "
      "operations?",
-     "Oil Record Book Part II", "Oil Record Book Part I", "Cargo Record Book",
+     "Oil Record Book Part II", "Oil Record Book Part I", "Cargo Record Book (Annex II)",
      "Garbage Record Book",
      "MARPOL Annex I regulation 36: an oil tanker of 150 GT and above records cargo and ballast "
      "operations (loading, transfer, discharge, tank cleaning, slops) in Oil Record Book Part II; "
      "Part I (regulation 17) records machinery space operations.\nKey words: Oil Record Book"},
     {"Outside special areas, how far from the nearest land may comminuted food waste be discharged "
      "under MARPOL Annex V?",
-     "Not less than 3 nautical miles, en route", "Not less than 12 nautical miles",
+     "Not less than 3 nautical miles, en route", "Not less than 12 nautical miles, en route",
      "Not less than 25 nautical miles", "Anywhere, at any distance",
      "MARPOL Annex V regulation 4: outside special areas, food waste comminuted or ground to pass "
      "a screen with openings no greater than 25 mm may be discharged, en route, not less than 3 "
@@ -141,8 +141,8 @@ constexpr Fact kMarpol[] = {
      "words: garbage, food waste"},
     {"Under MARPOL Annex V, may plastics be discharged into the sea?",
      "No, the discharge of all plastics into the sea is prohibited",
-     "Yes, more than 25 nautical miles from land", "Yes, if comminuted",
-     "Yes, outside special areas",
+     "Yes, more than 25 nautical miles from the nearest land outside special areas",
+     "Yes, if comminuted", "Yes, outside special areas",
      "MARPOL Annex V regulation 3.2: discharge into the sea of all plastics, including synthetic "
      "ropes, synthetic fishing nets, plastic garbage bags and incinerator ash from plastic "
      "products, is prohibited everywhere and at any distance from land; plastics are kept on board "
@@ -150,7 +150,8 @@ constexpr Fact kMarpol[] = {
     {"Under MARPOL Annex IV, at what distance from the nearest land may untreated sewage from a "
      "holding tank be discharged?",
      "More than 12 nautical miles, at a moderate rate while en route at not less than 4 knots",
-     "More than 3 nautical miles at any speed", "More than 1 nautical mile", "Anywhere if diluted",
+     "More than 3 nautical miles, at any rate while en route at a speed of not less than 4 knots",
+     "More than 1 nautical mile", "Anywhere if diluted",
      "MARPOL Annex IV regulation 11: sewage that is not comminuted and disinfected may be "
      "discharged more than 12 nautical miles from the nearest land, stored sewage at a moderate "
      "rate with the ship en route at not less than 4 knots so that it is dispersed in the wake; "
@@ -165,7 +166,7 @@ constexpr Fact kMarpol[] = {
     {"Which plan must every oil tanker of 150 GT and above and every other ship of 400 GT and "
      "above carry under MARPOL Annex I?",
      "A Shipboard Oil Pollution Emergency Plan (SOPEP)", "A Ship Security Plan",
-     "A Cargo Securing Manual", "A Ballast Water Management Plan",
+     "A Cargo Securing Manual", "A Ballast Water Management Plan approved by the flag",
      "MARPOL Annex I regulation 37: every oil tanker of 150 GT and above and every other ship of "
      "400 GT and above carries an approved Shipboard Oil Pollution Emergency Plan setting out the "
      "reporting procedure, the contacts ashore and the actions to reduce or control a discharge of "
@@ -181,7 +182,8 @@ constexpr Fact kStcw[] = {
      "watch.\nKey words: hours of rest"},
     {"Under STCW, into how many periods may the hours of rest be divided?",
      "No more than two, one of which is at least 6 hours long", "No more than three",
-     "Any number, provided the total is 10 hours", "No more than two of equal length",
+     "Any number of periods, provided the total is at least 10 hours in 24",
+     "No more than two of equal length",
      "STCW Code section A-VIII/1 paragraph 3: hours of rest may be divided into no more than two "
      "periods, one of which is at least 6 hours long, and consecutive periods of rest may not be "
      "more than 14 hours apart, so that every watchkeeper gets one long, unbroken sleep.\nKey "
@@ -220,7 +222,8 @@ constexpr Fact kStcw[] = {
      "chemical and liquefied gas tankers, passenger ships, ships subject to the IGF Code and ships "
      "operating in polar waters.\nKey words: tanker training, passenger ships"},
     {"Under STCW, what is the maximum blood alcohol content for watchkeepers?",
-     "0.05 % blood alcohol content (or 0.25 mg/l in breath)", "0.08 %", "0.10 %", "0.02 %",
+     "0.05 % blood alcohol content (or 0.25 mg/l in breath)",
+     "0.08 % blood alcohol content (or 0.40 mg/l in breath)", "0.10 %", "0.02 %",
      "STCW Code section A-VIII/1 paragraph 10 (mandatory since the 2010 Manila amendments): "
      "Administrations set a limit of not more than 0.05 % blood alcohol content or 0.25 mg/l "
      "alcohol in the breath, or a quantity of alcohol leading to that concentration, for masters, "
@@ -230,7 +233,7 @@ constexpr Fact kStcw[] = {
 
 constexpr Fact kCodes[] = {
     {"Under the ISM Code, who provides the link between the company and those on board?",
-     "The designated person(s) ashore (DPA)", "The company security officer",
+     "The designated person(s) ashore (DPA)", "The company security officer (CSO) ashore",
      "The flag state surveyor", "The chief engineer",
      "ISM Code section 4: the company designates a person or persons ashore with direct access to "
      "the highest level of management, to ensure the safe operation of each ship and to provide a "
@@ -245,7 +248,7 @@ constexpr Fact kCodes[] = {
      "board.\nKey words: DOC, SMC"},
     {"Under the ISM Code, which certificate is issued to each ship?",
      "Safety Management Certificate (SMC)", "Document of Compliance (DOC)",
-     "Continuous Synopsis Record", "International Tonnage Certificate",
+     "Continuous Synopsis Record", "International Ship Security Certificate",
      "ISM Code section 13.7: the Safety Management Certificate is issued to each ship after "
      "verifying that the company and its shipboard management operate in accordance with the "
      "approved safety management system; the company holds the Document of Compliance, a copy of "
@@ -265,7 +268,9 @@ constexpr Fact kCodes[] = {
      "officer ashore has the plan developed and approved.\nKey words: SSO, ship security plan"},
     {"What does the ship security alert system (SSAS) do when activated?",
      "Sends a covert alert ashore identifying the ship and its position, without alarm on board",
-     "Sounds the general alarm on board", "Sends a DSC distress alert to all ships",
+     "Sounds the general alarm on board",
+     "Sends a DSC distress alert to all ships and coast stations in range, and sounds the bridge "
+     "alarm",
      "Activates the EPIRB",
      "SOLAS Chapter XI-2 regulation 6: when activated the ship security alert system sends a "
      "ship-to-shore security alert to a competent authority designated by the Administration, "
@@ -283,7 +288,7 @@ constexpr Fact kCodes[] = {
     {"Which certificate shows that a ship complies with the Maritime Labour Convention?",
      "Maritime Labour Certificate with the Declaration of Maritime Labour Compliance",
      "Safety Management Certificate", "International Load Line Certificate",
-     "Minimum Safe Manning Document",
+     "Minimum Safe Manning Document with the crew list and seafarers' employment agreements",
      "MLC 2006, Regulation 5.1.3: a ship of 500 GT or more on international voyages carries a "
      "Maritime Labour Certificate, issued by the flag state after inspection, together with the "
      "Declaration of Maritime Labour Compliance (Part I by the flag state, Part II by the "

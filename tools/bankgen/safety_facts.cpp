@@ -16,7 +16,8 @@ constexpr Fact kLsa[] = {
      "in drills on board that ship the previous month.\nKey words: drills, monthly"},
     {"How often must each lifeboat be launched and manoeuvred in the water with its assigned "
      "operating crew?",
-     "At least once every three months", "Every month", "Every year", "Every five years",
+     "At least once every three months", "Every month", "Every year",
+     "At least once every twelve months",
      "SOLAS Chapter III regulation 19.3: each lifeboat is launched with its assigned operating "
      "crew aboard and manoeuvred in the water at least once every three months during an abandon "
      "ship drill, so the crew knows the release gear and the boat's handling.\nKey words: lifeboat "
@@ -62,7 +63,9 @@ constexpr Fact kLsa[] = {
      "another ship or the shore.\nKey words: line-throwing appliance, 230 m"},
     {"What is the purpose of a hydrostatic release unit on a liferaft?",
      "To release the liferaft automatically, before the sinking ship reaches a depth of 4 m",
-     "To inflate the liferaft on deck", "To keep the raft attached permanently",
+     "To inflate the liferaft on deck",
+     "To release the liferaft automatically when the ship heels beyond 30 degrees as she starts to "
+     "sink",
      "To launch "
      "the raft from the bridge",
      "LSA Code 4.1.6: float-free arrangements free the liferaft before the ship has dragged it "
@@ -79,7 +82,7 @@ constexpr Fact kFire[] = {
     {"How does carbon dioxide mainly extinguish a fire?",
      "By smothering: reducing the oxygen "
      "concentration",
-     "By cooling only", "By breaking the chain reaction only",
+     "By cooling only", "By breaking the chain reaction of combustion, like dry powder",
      "By removing "
      "the fuel",
      "Fire-fighting principles: CO2 is a heavy inert gas that displaces air and lowers the oxygen "
@@ -96,7 +99,7 @@ constexpr Fact kFire[] = {
      "diameter, 64 mm bore and four 19 mm holes on a 132 mm bolt circle, so any ship can connect "
      "its fire main to shore or another ship.\nKey words: international shore connection"},
     {"Which extinguishing agent is unsuitable for a fire in live electrical equipment?",
-     "Water jet or foam", "Carbon dioxide", "Dry powder", "Clean agent gas",
+     "Water jet or foam", "Carbon dioxide", "Dry chemical powder", "Clean agent gas",
      "Fire-fighting principles: a water jet and foam conduct electricity and can give the fire "
      "fighter a shock, so electrical fires are fought with CO2 or dry powder after isolating the "
      "supply where possible.\nKey words: electrical fire"},
@@ -108,8 +111,7 @@ constexpr Fact kFire[] = {
     {"What must be done before releasing a fixed CO2 system into the engine room?",
      "Evacuate and account for all personnel, close openings and stop ventilation and fuel pumps",
      "Open the skylights to vent smoke", "Start the fire pumps only",
-     "Send a team in to check "
-     "the fire",
+     "Send a team in wearing breathing apparatus to check the fire and confirm it is still burning",
      "SOLAS Chapter II-2 regulation 10 and FSS Code Chapter 5: CO2 in extinguishing concentration "
      "is lethal, so everybody is evacuated and counted first; openings and ventilation are closed "
      "and fuel pumps stopped so that the gas stays in the space and the fire is not fed.\nKey "
@@ -117,8 +119,8 @@ constexpr Fact kFire[] = {
     {"What is boundary cooling?",
      "Cooling the bulkheads and decks surrounding a fire to stop "
      "it spreading",
-     "Cooling the fire itself with foam", "Flooding the space with CO2",
-     "Cooling the fire fighters",
+     "Cooling the seat of the fire itself with foam applied from the nearest doorway",
+     "Flooding the space with CO2", "Cooling the fire fighters",
      "Fire-fighting practice: steel conducts heat well, so a fire can ignite material on the far "
      "side of a bulkhead or deck; cooling the surrounding boundaries with water spray contains the "
      "fire in its space.\nKey words: boundary cooling"},
@@ -147,16 +149,16 @@ constexpr Fact kMedical[] = {
      "evacuation.\nKey words: burns, rule of nines"},
     {"What is the first aid for a thermal burn?",
      "Cool the burn under cool running water for at least 20 minutes", "Apply butter or ointment",
-     "Burst the blisters",
-     "Apply ice "
-     "directly",
+     "Burst the blisters", "Apply ice or iced water directly to the burn for at least 20 minutes",
      "International Medical Guide for Ships and first aid guidelines (ERC 2021): cooling with cool "
      "running water for at least 20 minutes limits tissue damage and pain; butter, ice or bursting "
      "blisters increase damage or infection.\nKey words: burns, cooling"},
     {"A crew member gets a chemical splash in the eye. What is the immediate first aid?",
      "Irrigate the eye with plenty of clean running water, holding the eyelids open, for at least "
      "10 minutes",
-     "Rub the eye to remove the chemical", "Neutralise it with an acid or alkaline solution",
+     "Rub the eye to remove the chemical",
+     "Neutralise the chemical with a weak acid or alkaline solution, then bandage both eyes until "
+     "seen by a doctor",
      "Cover the eye and wait for symptoms",
      "Medical First Aid Guide (MFAG) and International Medical Guide for Ships: dilute and wash "
      "out the chemical at once with copious water, eyelids held open, then seek radio medical "
@@ -178,8 +180,8 @@ constexpr Fact kMedical[] = {
      "open and lets vomit or fluid drain from the mouth instead of being inhaled; check breathing "
      "regularly.\nKey words: recovery position"},
     {"Which ILO/IMO/WHO publication is the standard medical guide carried on merchant ships?",
-     "The International Medical Guide for Ships", "The IAMSAR Manual", "The ISM Code",
-     "The Ship Sanitation Guide",
+     "The International Medical Guide for Ships", "The IAMSAR Manual",
+     "The Ship Captain's Medical Guide of the MCA", "The Ship Sanitation Guide",
      "MLC 2006 Standard A4.1 and Guideline B4.1.1: ships carry a medical chest and a medical "
      "guide, and the International Medical Guide for Ships (ILO/IMO/WHO) is the recognised guide "
      "for treating illness and injury when no doctor is on board.\nKey words: International "
@@ -190,19 +192,20 @@ constexpr Fact kSafeWork[] = {
     {"Under the IMO recommendations for entering enclosed spaces, what oxygen reading is needed "
      "before entry?",
      "21 % by volume, measured steadily", "At least 16 % by volume", "At least 25 % by volume",
-     "At least 18 % by volume",
+     "At least 18 % by volume at any point",
      "IMO Resolution A.1203(33), Revised recommendations for entering enclosed spaces aboard "
      "ships: a steady reading of 21 % oxygen by volume, not more than 1 % of the LFL and toxic "
      "gases not more than 50 % of their occupational exposure limit; a lower oxygen reading means "
      "something is consuming or displacing it.\nKey words: enclosed space, oxygen"},
     {"What is the maximum flammable gas concentration for entry into an enclosed space?",
-     "Not more than 1 % of the lower flammable limit (LFL)", "Not more than 10 % LFL",
-     "Not more than 50 % LFL", "Any value below the LFL",
+     "Not more than 1 % of the lower flammable limit (LFL)",
+     "Not more than 10 % of the lower flammable limit (LFL)", "Not more than 50 % LFL",
+     "Any value below the LFL",
      "IMO Resolution A.1203(33): flammable vapour must not exceed 1 % of the lower flammable "
      "limit; the margin allows for pockets and readings that change as work disturbs sludge or "
      "scale.\nKey words: LFL, enclosed space"},
     {"How often must enclosed space entry and rescue drills be carried out on board?",
-     "At least once every two months", "Once a year", "Once a week",
+     "At least once every two months", "At least once every three months", "Once a week",
      "Only at the annual "
      "survey",
      "SOLAS Chapter III regulation 19.3.6: crew members with enclosed space entry or rescue duties "
@@ -210,12 +213,13 @@ constexpr Fact kSafeWork[] = {
      "among would-be rescuers.\nKey words: enclosed space drill"},
     {"What must be stationed at the entrance while a person is in an enclosed space?",
      "An attendant in communication with the person inside, able to raise the alarm",
-     "Nobody, once the space is tested", "The master", "A fire hose only",
+     "Nobody, once the atmosphere has been tested and the person inside carries a gas meter",
+     "The master", "A fire hose only",
      "IMO Resolution A.1203(33): an attendant stays at the entrance, keeps in communication with "
      "those inside and raises the alarm if anything goes wrong, but does not enter to rescue "
      "before help arrives.\nKey words: attendant, enclosed space"},
     {"What document authorises hazardous work such as hot work or enclosed space entry?",
-     "A permit to work", "The crew list", "The deck log", "The voyage plan",
+     "A permit to work", "The crew list", "The official log book", "The voyage plan",
      "Code of Safe Working Practices for Merchant Seafarers and the ISM safety management system: "
      "a permit to work records the hazards, the precautions taken and the time limits, and is "
      "signed by a responsible officer before the work starts.\nKey words: permit to work"},
@@ -279,10 +283,78 @@ constexpr Fact kLeadership[] = {
      "allocation, resource management and decision making.\nKey words: STCW, leadership"},
 };
 
+// Casualty care and the medical organisation on board, as the master runs them.
+constexpr Fact kMedicalCare[] = {
+    {"Why is a survivor with hypothermia handled gently and kept lying flat?",
+     "Rough handling or standing up can stop a cold heart (ventricular fibrillation)",
+     "Lying flat makes the survivor shiver less, so that he loses less of his body heat",
+     "Handling the survivor gently keeps his limbs warm enough to avoid frostbite",
+     "Keeping him flat stops the sea water in his lungs from reaching his stomach",
+     "International Medical Guide for Ships (hypothermia): a cold heart is irritable; sudden "
+     "movement, rough handling or raising the casualty upright can cause ventricular fibrillation "
+     "or a fall in blood pressure, so survivors are lifted horizontally and rewarmed gradually.\n"
+     "Key words: hypothermia, gentle handling, horizontal lift"},
+    {"Before asking for radio medical advice, what should the officer have ready?",
+     "The patient's history, vital signs, and the medicines carried on board",
+     "The patient's passport, the crew list and the ship's last port clearance",
+     "The name of the patient's doctor at home and his insurance policy number",
+     "The ship's ETA at the next port and the name of her agent there",
+     "International Medical Guide for Ships and the medical section of the International Code of "
+     "Signals: the doctor ashore can only advise on what he is told; the officer examines the "
+     "patient first and reports age, symptoms, history, pulse, breathing, temperature and blood "
+     "pressure, and knows what the medicine chest holds.\nKey words: radio medical advice, TMAS, "
+     "patient report"},
+    {"How is a casualty in shock, with no injury to the spine or legs, placed?",
+     "Lying down, with the legs raised", "Sitting up, with the head between the knees",
+     "Lying face down, with the arms by the sides", "Standing, supported, to keep the blood moving",
+     "International Medical Guide for Ships (shock): the casualty lies down with the legs raised "
+     "to help the return of blood to the heart, is kept warm but not overheated and is watched "
+     "closely; nothing is given by mouth if surgery may be needed.\nKey words: shock, legs raised"},
+    {"On a ship without a doctor, who takes charge of medical care under MLC Standard A4.1?",
+     "A seafarer designated for it, trained to the STCW standard for medical care",
+     "The cook, who already keeps the ship's food stores and the galley in order",
+     "Any volunteer from the crew, chosen afresh when someone falls ill on board",
+     "The youngest deck officer, under the supervision of the port health officer",
+     "MLC Standard A4.1, paragraph 4(c): ships without a doctor have at least one seafarer in "
+     "charge of medical care and of administering medicine as part of his regular duties, or one "
+     "competent to give medical first aid, trained to the STCW requirements (Code A-VI/4).\n"
+     "Key words: person in charge of medical care, MLC A4.1, STCW A-VI/4"},
+    {"Under MLC Standard A4.1, what decides the contents of a ship's medicine chest?",
+     "National rules weighing ship type, crew size and the voyages made",
+     "One list set by the WHO, the same for every ship whatever her flag",
+     "The master alone, from what the crew asked for on the last voyage",
+     "The ship's P&I club, according to the cover it gives the shipowner",
+     "MLC Standard A4.1, paragraph 4(a): all ships carry a medicine chest, medical equipment and "
+     "a medical guide whose specifics the competent authority prescribes, taking into account the "
+     "type of ship, the number of persons on board, the nature, destination and duration of "
+     "voyages and the relevant national and international recommended medical standards; the "
+     "chest is inspected at intervals of not more than 12 months.\nKey words: medicine chest, "
+     "contents, MLC A4.1"},
+    {"A seafarer has a deep cut that bleeds steadily through a first dressing. What is done next?",
+     "Another dressing is put over the first and firm pressure kept on it",
+     "The first dressing is pulled off to look at the wound, then replaced",
+     "A tourniquet is tied above the wound as the first and only measure",
+     "The wound is left open to the air so that the blood can clot",
+     "International Medical Guide for Ships (bleeding): removing a soaked dressing disturbs the "
+     "clot; a further pad goes on top with firm direct pressure and the limb is raised. A "
+     "tourniquet is a last resort for life-threatening limb bleeding that pressure cannot stop.\n"
+     "Key words: bleeding, direct pressure, dressing"},
+    {"Why are the medical log and the record of medicines given kept up to date on board?",
+     "Doctors ashore and in the next port then know what treatment has been given",
+     "Port State control fines the ship if the log shows any medicine was used",
+     "The flag State pays for medicines according to what the log shows was given",
+     "They replace the seafarer's medical certificate until his contract ends",
+     "International Medical Guide for Ships and MLC Standard A4.1: a standard medical report form "
+     "and a record of treatment let radio medical advisers and doctors ashore see the history, "
+     "avoid double doses and continue care; controlled drugs are also accounted for.\nKey "
+     "words: medical log, treatment record, continuity of care"},
+};
+
 constexpr TemplateInfo kTemplates[] = {
     {"safef.lsa", "Life-saving appliances and drills", nullptr, kLsa},
     {"safef.fire", "Fire prevention and fire fighting", nullptr, kFire},
     {"safef.medical", "Medical care on board", nullptr, kMedical},
+    {"safef.medical_care", "Casualty care and medical records", nullptr, kMedicalCare},
     {"safef.safe_work", "Enclosed spaces and safe working", nullptr, kSafeWork},
     {"safef.leadership", "Leadership and teamwork", nullptr, kLeadership},
 };

@@ -84,11 +84,10 @@ Generated trim(Rng& rng) {
     g.q = makeQuestion(rng, "Change of trim from moments and MCTC",
                        "A weight of " + str(w, 0) + " t is shifted " + str(std::fabs(d), 1) +
                            " m " + (aft ? "aft" : "forward") + ". MCTC is " + str(mctc, 1) +
-                           " t-m/cm. What is the "
-                           "change of trim?",
+                           " t-m/cm. What is the change of trim, to one decimal place?",
                        text(t, aft),
                        {text(t, !aft), text(t / 2, aft), text(t * 2, aft),
-                        text(mctc / (w * std::fabs(d)) * 100, aft)},
+                        text(mctc / (w * std::fabs(d)) * 100, aft), text(t * 10, aft)},
                        "Change of trim = trimming moment / MCTC = " + str(w, 0) + " x " +
                            str(std::fabs(d), 1) + " / " + str(mctc, 1) + " = " + str(t, 1) +
                            " cm, by the " + (aft ? "stern" : "head") + " since the weight moves " +
@@ -308,7 +307,9 @@ Generated meanDraft(Rng& rng) {
                             " m.\nKey words: trim, mean draught, by the stern, by the head";
     if (v == 0) {
         g.q = makeQuestion(rng, "Trim and mean draught", q0 + "What is the trim?", trimText(a - f),
-                           {trimText(f - a), trimText((a - f) / 2), trimText(a + f)}, exp);
+                           {trimText(f - a), trimText((a - f) / 2), trimText(a + f),
+                            trimText((a - f) * 2), trimText((a + f) / 2)},
+                           exp);
     } else {
         g.q = numericQuestion(rng, "Trim and mean draught", q0 + "What is the mean draught?",
                               (f + a) / 2, 3, " m", {a - f, (a - f) / 2 + a, f + a}, exp);

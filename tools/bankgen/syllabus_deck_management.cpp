@@ -24,7 +24,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
               "Planning a voyage berth to berth and navigating it in all conditions: appraisal, "
               "planning, execution and monitoring; choice of route, charts and publications; "
               "distances, times and ETA",
-              {"nav.eta", "nav.sdt", "nav.zone_time"},
+              {},
               {
                   {"Under the IMO Guidelines for Voyage Planning (resolution A.893(21)), in which "
                    "order are the four stages of voyage planning carried out?",
@@ -77,7 +77,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
              {"Ocean tracks and sailings",
               "Plotting ocean tracks by acceptable methods: plane, parallel, Mercator, "
               "great-circle and composite sailings",
-              {"nav.plane_sailing", "nav.parallel_sailing"},
+              {},
               {
                   {"How does a great circle (other than a meridian or the equator) appear on a "
                    "Mercator chart?",
@@ -99,7 +99,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"Why is a composite sailing chosen instead of a great-circle track?",
                    "To keep the track below a limiting latitude, following that parallel between "
                    "two great circles",
-                   "To steer one constant course from the departure to the destination",
+                   "To steer one constant course from the departure all the way to the "
+                   "destination, as on a rhumb line",
                    "To combine plane and Mercator sailing on a short coastal passage",
                    "To shorten the distance below that of the great circle by adding rhumb-line "
                    "legs",
@@ -113,7 +114,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Its point nearest the pole, where its course is 090° or 270°",
                    "Its point where it crosses the equator",
                    "Its point where its course is 000° or 180°",
-                   "The mid-point of the track between departure and destination",
+                   "The mid-point of the great-circle track between departure and destination",
                    "Navigation, great-circle sailing: at the vertex the great circle reaches its "
                    "highest latitude and runs east-west; its latitude is needed to check that the "
                    "track does not go beyond a limiting latitude.\nKey words: vertex, great "
@@ -128,12 +129,13 @@ std::span<const Syllabus> deckManagementSyllabus() {
              {"Restricted waters",
               "Planning through restricted and shallow waters: under-keel clearance, squat, "
               "safety margins, chart scale and no-go areas",
-              {"nav.ukc", "nav.squat", "nav.chart_scale"},
+              {"nav.ukc", "nav.squat"},
               {
                   {"In passage planning, what is a no-go area?",
                    "An area where the depth is too small for the ship's draught plus the required "
                    "under-keel clearance",
-                   "An area where anchoring is forbidden by the coastal State",
+                   "An area where anchoring, fishing and dredging are all forbidden by the coastal "
+                   "State in its waters",
                    "An area outside the range of the VTS radar",
                    "An area in which the pilot is not allowed to board or land",
                    "IMO resolution A.893(21) and passage planning practice: no-go areas are shaded "
@@ -196,7 +198,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"A master meets winds of Beaufort force 10 for which no storm warning has been "
                    "received. What does SOLAS V/31 require?",
                    "A danger message to ships nearby and to the competent authorities",
-                   "An entry in the deck log book, and a report at the next port",
+                   "An entry in the deck log book, and a report to the authorities at the next "
+                   "port",
                    "A DSC distress alert, followed by a Mayday on channel 16",
                    "A report to the company only, which informs the flag State",
                    "SOLAS V/31.1: the master who meets dangerous ice, a dangerous derelict, a "
@@ -227,7 +230,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"What should the plan of an ocean passage in the tropical storm season provide "
                    "for?",
                    "Keeping well clear of storm areas, sea room, and monitoring warnings",
-                   "The shortest route, since storms can be outrun at full speed",
+                   "The shortest great-circle route, since storms can be outrun at full speed",
                    "Keeping close to the coast to shelter from any storm",
                    "Sailing on a fixed track, with storm action left to the OOW",
                    "IMO resolution A.893(21) and SOLAS V/34: the plan allows for the seasonal "
@@ -237,7 +240,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"A master meets dangerous ice on or near the planned track. Which information "
                    "must his danger message give under SOLAS V/32?",
                    "Kind of ice, its position, and the UTC time and date of observation",
-                   "The ship's cargo and draught, and her next port of call",
+                   "The ship's cargo and draught, and her next port of call and its ETA",
                    "The air and sea temperatures only, with the barometer",
                    "The name of the master and the owners of the ship",
                    "SOLAS V/32 lists the contents of danger messages; for ice: the kind of ice "
@@ -292,7 +295,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"When restricted visibility is encountered or expected, what does STCW Code "
                    "A-VIII/2 require of the OOW besides complying with COLREG?",
                    "Inform the master, post a lookout, show the lights and use the radar",
-                   "Stop the engines and wait for the master to take the conn",
+                   "Stop the engines and wait on the bridge for the master to take the conn",
                    "Call the chief engineer and anchor if depth allows",
                    "Change to manual steering and report to the coastal VTS",
                    "STCW Code A-VIII/2, part 4-1: in restricted visibility the OOW informs the "
@@ -307,7 +310,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
               {
                   {"How does COLREG Rule 10(c) require a vessel to cross a traffic lane?",
                    "On a heading as nearly as practicable at right angles to the traffic flow",
-                   "On a course over the ground at right angles to the traffic flow",
+                   "On a course over the ground as nearly as practicable at right angles to the "
+                   "traffic flow",
                    "At as small an angle to the traffic flow as practicable",
                    "At any angle, keeping clear of all vessels following the lane",
                    "COLREG Rule 10(c): the rule speaks of the heading, so that the crossing "
@@ -334,7 +338,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"Does a power-driven vessel following a traffic lane have right of way over a "
                    "power-driven vessel crossing the lane?",
                    "No: Rule 10 does not relieve her of her duties under the other Rules",
-                   "Yes: a vessel following a lane is always the stand-on vessel",
+                   "Yes: a vessel following a lane is always the stand-on vessel under Rule 10",
                    "Yes, but only in a scheme adopted by the IMO",
                    "Yes, once she has reported to the VTS of the scheme",
                    "COLREG Rule 10(a): the rule applies to IMO-adopted schemes and does not "
@@ -353,12 +357,12 @@ std::span<const Syllabus> deckManagementSyllabus() {
              {"Areas of extensive tidal effects",
               "Planning where tides and tidal streams are strong: tidal windows, heights of tide "
               "and rates of stream",
-              {"nav.tide_twelfths"},
+              {},
               {
                   {"In a passage plan, what is a tidal window?",
                    "The period when the height of tide gives at least the required UKC",
                    "The period of slack water at the port entrance",
-                   "The time between high and low water at the standard port",
+                   "The time between high and low water at the standard port for the day",
                    "The days of spring tides in a lunar month",
                    "Passage planning (IMO resolution A.893(21)): where the charted depth is not "
                    "enough, the ship can pass only while the tide adds enough height for her "
@@ -378,7 +382,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "port",
                    "Heights of tide for each hour before and after high water",
                    "Times of slack water and the greatest rate only",
-                   "Direction and rate of the stream at mean tide only, for each day",
+                   "Direction and rate of the stream at mean tide only, for each day of the lunar "
+                   "month",
                    "Tidal streams: the chart's tidal stream table gives, for each lettered "
                    "diamond, the direction (true) and the rates at springs and at neaps for every "
                    "hour from six before to six after HW at the standard port named.\nKey words: "
@@ -491,7 +496,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"Under IMO resolution A.851(20), when must a ship send a dangerous goods report "
                    "(DG)?",
                    "When packaged dangerous goods are lost or likely to be lost overboard",
-                   "Before entering any port with dangerous goods on board",
+                   "Before entering any port with packaged dangerous goods on board, 24 hours "
+                   "ahead",
                    "Whenever dangerous goods are loaded at a port of call",
                    "Only when a fire on board involves dangerous goods",
                    "IMO resolution A.851(20) and MARPOL Protocol I: a DG report is required on an "
@@ -500,7 +506,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "words: DG report, loss overboard"},
                   {"What is AMVER?",
                    "A voluntary worldwide reporting system run by the US Coast Guard",
-                   "A mandatory IMO reporting system for the North Atlantic",
+                   "A mandatory IMO ship reporting system for ships crossing the North Atlantic",
                    "A GMDSS satellite system for sending distress alerts",
                    "The vessel traffic service of United States ports",
                    "AMVER (Automated Mutual-assistance Vessel Rescue system): ships send sailing "
@@ -613,7 +619,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
               "Position by terrestrial observations: bearings, ranges, transits, horizontal "
               "angles, rising and dipping distances, running fixes, and the estimated position "
               "between fixes allowing for set, drift and leeway",
-              {"nav.horizon", "nav.gyro_bearing", "nav.set_drift"},
+              {},
               {
                   {"Why is a fix by horizontal sextant angles free from compass error?",
                    "It uses the angles between charted objects, not their bearings",
@@ -1468,55 +1474,505 @@ std::span<const Syllabus> deckManagementSyllabus() {
              {"COLREG: steering and sailing rules",
               "Content, application and intent of COLREG Rules 1 to 19: conduct in any "
               "visibility, in sight of one another and in restricted visibility",
-              {"colreg.rules"}},
+              {},
+              {{"Under COLREG Rule 2(b), when may a vessel depart from the Rules?",
+                "When special circumstances make it necessary to avoid immediate danger",
+                "Whenever the master judges that keeping to them would delay the "
+                "passage",
+                "Whenever the give-way vessel has not acted within two minutes of "
+                "sighting",
+                "Only in restricted visibility, when the radar shows no other targets",
+                "COLREG Rule 2(b): due regard is had to all dangers of navigation and "
+                "collision and to special circumstances, including the limitations of "
+                "the vessels involved, which may make a departure from the Rules "
+                "necessary to avoid immediate danger. Commercial pressure is never "
+                "such a circumstance.\nKey words: Rule 2, responsibility, departure "
+                "from the Rules"},
+               {"The master's standing orders let the OOW be the sole lookout in "
+                "daylight. When is that acceptable under STCW Code A-VIII/2?",
+                "When the situation has been assessed as safe and help is at once "
+                "available",
+                "Whenever the radar and AIS are both working and the autopilot is "
+                "engaged on track",
+                "At any time in open sea, provided the watch alarm is switched on",
+                "Never: COLREG Rule 5 forbids the OOW from acting as the lookout",
+                "STCW Code A-VIII/2, part 3-1 (lookout): in daylight the OOW may be "
+                "the sole lookout only if, on each occasion, the situation has been "
+                "carefully assessed (weather, visibility, traffic, dangers, traffic "
+                "separation schemes) and it is without doubt safe, and assistance can "
+                "be summoned to the bridge at once. Rule 5 requires a proper lookout, "
+                "not a separate person in all cases.\nKey words: sole lookout, "
+                "daylight, STCW A-VIII/2"},
+               {"Under COLREG Rule 6(b), what must a vessel with operational radar "
+                "also consider in setting a safe speed?",
+                "That small vessels and ice may not be detected by radar at an "
+                "adequate range",
+                "The speed the charter party requires for her arrival at the next port",
+                "The lowest speed at which her autopilot can still steer the set "
+                "course reliably",
+                "The highest speed at which her radar equipment has been type-approved",
+                "COLREG Rule 6(b) lists, for vessels with operational radar, the "
+                "radar's limitations, the range scale in use, sea state and weather "
+                "effects on detection, the possibility that small vessels, ice and "
+                "other floating objects are not detected at an adequate range, the "
+                "number and movement of vessels detected, and the better assessment of "
+                "visibility radar allows.\nKey words: safe speed, Rule 6(b), radar "
+                "limitations"},
+               {"Under COLREG Rule 7(d)(ii), when may risk of collision exist even "
+                "though the compass bearing is changing appreciably?",
+                "When approaching a very large vessel, a tow, or any vessel at close "
+                "range",
+                "Only when the other vessel is a sailing vessel running free before "
+                "the wind",
+                "When the other vessel is on a parallel course at a higher speed",
+                "Never: an appreciable change of bearing rules out any risk of "
+                "collision",
+                "COLREG Rule 7(d)(ii): such risk may sometimes exist even when an "
+                "appreciable bearing change is evident, particularly when approaching "
+                "a very large vessel or a tow or when approaching a vessel at close "
+                "range, because different parts of a long target bear differently.\nKey "
+                "words: risk of collision, Rule 7, bearing change"},
+               {"Under COLREG Rule 8(e), what must a vessel do if necessary to avoid "
+                "collision or to allow more time to assess the situation?",
+                "Slacken her speed, or take all way off by stopping or reversing her "
+                "engines",
+                "Sound five short blasts and hold her course and speed until the other "
+                "vessel acts",
+                "Alter course to port for any vessel that is forward of her beam",
+                "Call the other vessel on VHF and wait for her stated intentions",
+                "COLREG Rule 8(e): if necessary to avoid collision or allow more time "
+                "to assess the situation, a vessel shall slacken her speed or take all "
+                "way off by stopping or reversing her means of propulsion. Waiting for "
+                "a VHF reply is not an action under the Rules.\nKey words: Rule 8, "
+                "action to avoid collision, reduce speed"},
+               {"Under COLREG Rule 9(d), when must a vessel not cross a narrow channel "
+                "or fairway?",
+                "When her crossing impedes a vessel that can navigate safely only "
+                "within it",
+                "When she is a power-driven vessel of less than 20 metres in length",
+                "Whenever a pilot is on board any other vessel that is proceeding "
+                "along the channel",
+                "At any time between sunset and sunrise, whatever the traffic in it",
+                "COLREG Rule 9(d): a vessel shall not cross a narrow channel or "
+                "fairway if such crossing impedes the passage of a vessel which can "
+                "safely navigate only within it; that vessel may use the doubt signal "
+                "of Rule 34(d).\nKey words: narrow channel, crossing, Rule 9"},
+               {"Under COLREG Rule 13(d), does a later change of bearing make an "
+                "overtaking vessel a crossing vessel?",
+                "No: she stays the overtaking vessel until she is finally past and "
+                "clear",
+                "Yes: once she is forward of 22.5° abaft the beam the crossing rule "
+                "applies",
+                "Yes, if the overtaken vessel has sounded one short blast in the "
+                "meantime",
+                "No, unless the two vessels are in a traffic separation scheme",
+                "COLREG Rule 13(d): any subsequent alteration of the bearing between "
+                "the two vessels shall not make the overtaking vessel a crossing "
+                "vessel or relieve her of the duty of keeping clear until she is "
+                "finally past and clear.\nKey words: overtaking, Rule 13, past and clear"},
+               {"Under COLREG Rule 17(a)(ii), when may the stand-on vessel act by her "
+                "manoeuvre alone?",
+                "As soon as it is apparent the give-way vessel is not taking "
+                "appropriate action",
+                "Only after the give-way vessel has answered her doubt signal on VHF",
+                "As soon as the other vessel comes within a range of two nautical "
+                "miles on radar",
+                "Never: she must keep her course and speed until collision is certain",
+                "COLREG Rule 17(a)(ii): the stand-on vessel may take action to avoid "
+                "collision by her manoeuvre alone as soon as it becomes apparent that "
+                "the give-way vessel is not taking appropriate action; under 17(b) she "
+                "must act when collision cannot be avoided by the give-way vessel "
+                "alone.\nKey words: stand-on vessel, Rule 17"},
+               {"Under COLREG Rule 17(c), which action should a power-driven stand-on "
+                "vessel avoid, if circumstances admit, for a crossing vessel on her "
+                "port side?",
+                "An alteration of course to port", "A reduction of her speed",
+                "An alteration of course to starboard", "Sounding at least five short blasts",
+                "COLREG Rule 17(c): a power-driven vessel which takes action in a "
+                "crossing situation to avoid collision with another power-driven "
+                "vessel shall, if the circumstances admit, not alter course to port "
+                "for a vessel on her own port side, since the give-way vessel is "
+                "expected to turn to starboard.\nKey words: Rule 17(c), stand-on "
+                "vessel, alteration to port"},
+               {"In restricted visibility, which alteration does COLREG Rule 19(d) say "
+                "to avoid for a vessel detected by radar forward of the beam and not "
+                "being overtaken?",
+                "An alteration of course to port", "Any reduction of speed below steerage way",
+                "An alteration of course to starboard", "Any alteration of course larger than 30°",
+                "COLREG Rule 19(d)(i): so far as possible avoid an alteration of "
+                "course to port for a vessel forward of the beam, other than for a "
+                "vessel being overtaken; (ii) avoid an alteration towards a vessel "
+                "abeam or abaft the beam.\nKey words: restricted visibility, Rule "
+                "19(d), radar detection"},
+               {"Under COLREG Rule 19(e), what must a vessel do when she hears a fog "
+                "signal apparently forward of her beam and risk of collision is not "
+                "ruled out?",
+                "Reduce speed to the minimum at which she can be kept on her course",
+                "Alter course boldly to starboard and keep her engine speed unchanged",
+                "Stop her engines at once and sound two prolonged blasts",
+                "Keep her course and speed and sound one prolonged blast",
+                "COLREG Rule 19(e): except where it has been determined that a risk of "
+                "collision does not exist, such a vessel shall reduce her speed to the "
+                "minimum at which she can be kept on her course, take all her way off "
+                "if necessary, and navigate with extreme caution until danger of "
+                "collision is over.\nKey words: restricted visibility, fog signal "
+                "forward of the beam, Rule 19(e)"}}},
              {"COLREG: lights and shapes",
               "Content, application and intent of COLREG Rules 20 to 31 and Annex I",
-              {"colreg.lights"}},
+              {},
+              {{"Under COLREG Rule 20(c), when must the prescribed lights also be "
+                "shown between sunrise and sunset?",
+                "In restricted visibility", "When a pilot is on board",
+                "Whenever the vessel is at anchor", "Within a traffic separation scheme",
+                "COLREG Rule 20(b) and (c): the Rules concerning lights are complied "
+                "with from sunset to sunrise, and the lights shall also be exhibited "
+                "from sunrise to sunset in restricted visibility, and may be in all "
+                "other circumstances when deemed necessary.\nKey words: Rule 20, lights "
+                "by day, restricted visibility"},
+               {"A power-driven vessel of 45 m is under way. Under COLREG Rule 23(a), "
+                "must she show a second masthead light?",
+                "No: a vessel under 50 m may, but need not, show it",
+                "Yes: every power-driven vessel over 20 m must show it",
+                "Yes, but only when she is navigating in a narrow channel",
+                "No: a second masthead light is only for vessels towing",
+                "COLREG Rule 23(a)(ii): a second masthead light abaft of and higher "
+                "than the forward one is required for a power-driven vessel of 50 "
+                "metres or more; a vessel of less than 50 metres is not obliged to "
+                "show it but may do so.\nKey words: Rule 23, masthead lights, 50 metres"},
+               {"Under COLREG Rule 24(a), what does a power-driven vessel towing show "
+                "by day when the tow is longer than 200 m?",
+                "A diamond shape where it can best be seen",
+                "A ball forward and a cone, point down, aft",
+                "Two cones with their points together", "A cylinder where it can best be seen",
+                "COLREG Rule 24(a)(v): when the length of the tow exceeds 200 metres, "
+                "the towing vessel shows a diamond shape where it can best be seen "
+                "(and by night three masthead lights in a vertical line).\nKey words: "
+                "towing, Rule 24, diamond shape"},
+               {"Under COLREG Rule 28, what may a vessel constrained by her draught "
+                "show by day?",
+                "A cylinder", "Three balls in a vertical line",
+                "Two cones with their points together", "A ball, a diamond and a ball",
+                "COLREG Rule 28: a vessel constrained by her draught may, in addition "
+                "to the lights of a power-driven vessel, exhibit three all-round red "
+                "lights in a vertical line, or a cylinder, where they can best be "
+                "seen.\nKey words: constrained by her draught, Rule 28, cylinder"},
+               {"At night you see an all-round green light over an all-round white "
+                "light, with sidelights and a sternlight. What is the vessel?",
+                "A vessel engaged in trawling, making way", "A pilot vessel on duty, under way",
+                "A vessel fishing other than trawling, at anchor",
+                "A power-driven vessel towing alongside",
+                "COLREG Rule 26(b): a vessel engaged in trawling shows two all-round "
+                "lights in a vertical line, green over white, and when making way also "
+                "sidelights and a sternlight. Red over white marks fishing other than "
+                "trawling; white over red a pilot vessel.\nKey words: trawling, Rule "
+                "26, green over white"},
+               {"Under COLREG Rule 30(c), what must a vessel of 100 m or more at "
+                "anchor also use?",
+                "Her working or equivalent lights to light up her decks",
+                "Two all-round red lights in a vertical line",
+                "A flashing yellow light at the bow and another at the stern",
+                "Her masthead lights as well as her anchor lights",
+                "COLREG Rule 30(c): a vessel at anchor may, and a vessel of 100 metres "
+                "and more in length shall, also use the available working or "
+                "equivalent lights to illuminate her decks.\nKey words: at anchor, Rule "
+                "30, deck lights"},
+               {"Under COLREG Rule 30(d), what does a vessel aground show by day?",
+                "Three balls in a vertical line", "Two balls in a vertical line",
+                "A ball, a diamond and a ball", "Three cones in a vertical line, points down",
+                "COLREG Rule 30(d): a vessel aground shows the anchor lights and two "
+                "all-round red lights in a vertical line by night, and three balls in "
+                "a vertical line by day.\nKey words: aground, Rule 30, three balls"},
+               {"You see an all-round white light above an all-round red light at a "
+                "vessel's masthead. What is she?",
+                "A pilot vessel on pilotage duty", "A vessel engaged in trawling",
+                "A vessel not under command", "A vessel engaged in fishing, not trawling",
+                "COLREG Rule 29(a): a vessel engaged on pilotage duty exhibits at or "
+                "near the masthead two all-round lights in a vertical line, the upper "
+                "white and the lower red (white over red, 'white hat, red nose').\nKey "
+                "words: pilot vessel, Rule 29, white over red"},
+               {"Under COLREG Rule 22(a), what is the minimum visible range of the "
+                "masthead light of a vessel of 50 m or more?",
+                "6 miles", "3 miles", "5 miles", "2 miles",
+                "COLREG Rule 22(a): in vessels of 50 metres or more in length the "
+                "masthead light is visible at 6 miles, and the sidelight, sternlight, "
+                "towing light and all-round lights at 3 miles.\nKey words: visibility "
+                "of lights, Rule 22"},
+               {"Under COLREG Rule 21(a), over what arc does a masthead light show?",
+                "225°, from right ahead to 22.5° abaft the beam on each side",
+                "360°, an unbroken light seen from every direction",
+                "135°, from right astern to 67.5° on each side",
+                "112.5°, from right ahead to 22.5° abaft the beam on one side",
+                "COLREG Rule 21(a): a masthead light is a white light over the fore "
+                "and aft centreline showing an unbroken light over an arc of 225°, "
+                "from right ahead to 22.5° abaft the beam on either side. 135° is the "
+                "sternlight's arc and 112.5° a sidelight's.\nKey words: masthead light, "
+                "Rule 21, arc"}}},
              {"COLREG: sound and light signals",
               "Content, application and intent of COLREG Rules 32 to 37 and Annexes III and IV",
-              {"colreg.sound"}},
+              {},
+              {{"Under COLREG Rule 32(c), how long is a prolonged blast?",
+                "From four to six seconds", "From one to two seconds", "From eight to ten seconds",
+                "At least twelve seconds",
+                "COLREG Rule 32: a short blast is about one second's duration and a "
+                "prolonged blast from four to six seconds' duration.\nKey words: "
+                "prolonged blast, Rule 32"},
+               {"In sight of another vessel, what does a power-driven vessel signal "
+                "with three short blasts under COLREG Rule 34(a)?",
+                "I am operating astern propulsion", "I am altering my course to port",
+                "I intend to overtake you on your port side now",
+                "I am in doubt about your intentions",
+                "COLREG Rule 34(a): one short blast means 'I am altering my course to "
+                "starboard', two short blasts 'I am altering my course to port', three "
+                "short blasts 'I am operating astern propulsion'.\nKey words: "
+                "manoeuvring signals, Rule 34(a)"},
+               {"In a narrow channel, what does two prolonged blasts followed by one "
+                "short blast mean under COLREG Rule 34(c)?",
+                "I intend to overtake you on your starboard side",
+                "I intend to overtake you on your port side",
+                "I agree to be overtaken on my port side",
+                "I am nearing a bend where other vessels may be hidden",
+                "COLREG Rule 34(c)(i): two prolonged blasts followed by one short "
+                "blast mean 'I intend to overtake you on your starboard side'; two "
+                "prolonged followed by two short mean 'on your port side'. The vessel "
+                "about to be overtaken agrees with prolonged, short, prolonged, "
+                "short.\nKey words: overtaking signals, narrow channel, Rule 34(c)"},
+               {"Under COLREG Rule 34(d), when does a vessel in sight of another sound "
+                "at least five short and rapid blasts?",
+                "When she doubts whether the other is taking sufficient action to "
+                "avoid collision",
+                "When she is about to anchor close ahead of the other vessel in a "
+                "fairway",
+                "When she has lost her steering gear and cannot keep out of the other vessel's way",
+                "When she is approaching a bend where other vessels may be hidden",
+                "COLREG Rule 34(d): when vessels in sight of one another are "
+                "approaching each other and either fails to understand the intentions "
+                "or actions of the other, or is in doubt whether sufficient action is "
+                "being taken, she shall immediately indicate this by at least five "
+                "short and rapid blasts.\nKey words: doubt signal, Rule 34(d)"},
+               {"Under COLREG Rule 34(e), what does a vessel sound when nearing a bend "
+                "where other vessels may be obscured?",
+                "One prolonged blast", "Two prolonged blasts", "One short blast",
+                "Five short and rapid blasts",
+                "COLREG Rule 34(e): a vessel nearing a bend or an area of a channel or "
+                "fairway where other vessels may be obscured by an intervening "
+                "obstruction shall sound one prolonged blast, to be answered by one "
+                "prolonged blast from any approaching vessel that hears it.\nKey words: "
+                "bend signal, Rule 34(e)"},
+               {"In restricted visibility, what does a power-driven vessel under way "
+                "but stopped and making no way sound under COLREG Rule 35(b)?",
+                "Two prolonged blasts at intervals of not more than 2 minutes",
+                "One prolonged blast at intervals of not more than 2 minutes",
+                "One prolonged and two short blasts every 2 minutes or less",
+                "Rapid ringing of the bell at intervals of not more than 1 minute",
+                "COLREG Rule 35(a) and (b): a power-driven vessel making way through "
+                "the water sounds one prolonged blast, and one under way but stopped "
+                "and making no way two prolonged blasts with about 2 seconds between "
+                "them, at intervals of not more than 2 minutes.\nKey words: fog "
+                "signals, Rule 35, making no way"},
+               {"At anchor in restricted visibility, what does a vessel of 120 m sound "
+                "under COLREG Rule 35(g)?",
+                "The bell rapidly forward, then at once the gong rapidly aft, every "
+                "minute or less",
+                "One prolonged blast followed by two short blasts every two minutes",
+                "Three separate strokes of the bell before and after each rapid "
+                "ringing of the bell",
+                "The bell rapidly forward every two minutes, without any gong aft",
+                "COLREG Rule 35(g): a vessel at anchor rings the bell rapidly for "
+                "about 5 seconds at intervals of not more than one minute; in a vessel "
+                "of 100 metres or more the bell is sounded in the forepart and, "
+                "immediately after, the gong rapidly for about 5 seconds in the after "
+                "part.\nKey words: at anchor, fog signal, Rule 35(g), gong"},
+               {"How does a vessel aground in restricted visibility make her bell "
+                "signal distinct under COLREG Rule 35(h)?",
+                "Three separate and distinct strokes before and after the rapid ringing",
+                "A gong sounded in the forepart instead of the bell",
+                "Two prolonged blasts on the whistle sounded between each rapid "
+                "ringing of the bell",
+                "Rapid ringing for fifteen seconds instead of five",
+                "COLREG Rule 35(h): a vessel aground gives the bell signal (and if "
+                "required the gong signal) of Rule 35(g) and, in addition, three "
+                "separate and distinct strokes on the bell immediately before and "
+                "after the rapid ringing.\nKey words: aground, fog signal, Rule 35(h)"},
+               {"Under COLREG Rule 36, which signal to attract another vessel's "
+                "attention should be avoided?",
+                "High-intensity intermittent or revolving lights, such as strobes",
+                "A searchlight beam directed at the danger that is feared, without "
+                "dazzling",
+                "A light signal that cannot be mistaken for any Rules signal",
+                "A sound signal that cannot be mistaken for any Rules signal",
+                "COLREG Rule 36: any vessel may make light or sound signals that "
+                "cannot be mistaken for any signal authorised elsewhere in the Rules, "
+                "or direct a searchlight beam towards the danger without embarrassing "
+                "any vessel; high-intensity intermittent or revolving lights, such as "
+                "strobe lights, shall be avoided.\nKey words: signals to attract "
+                "attention, Rule 36"},
+               {"Which of these is a distress signal listed in Annex IV to COLREG?",
+                "Slowly and repeatedly raising and lowering arms outstretched to each "
+                "side",
+                "Two prolonged blasts followed by two short blasts on the whistle, "
+                "every minute",
+                "A white flare fired at intervals of about one minute",
+                "Code flag V hoisted alone where it can best be seen",
+                "COLREG Annex IV lists, among others, the slow and repeated raising "
+                "and lowering of arms outstretched to each side, a continuous sounding "
+                "of a fog-signalling apparatus, red rocket or hand flares and the "
+                "signal NC of the International Code; flag V alone asks for assistance "
+                "but is not a distress signal.\nKey words: distress signals, Annex IV"},
+               {"Under COLREG Rule 34(b), what is the minimum interval between "
+                "successive manoeuvring light signals?",
+                "Not less than ten seconds", "Not less than two seconds",
+                "Not less than thirty seconds", "Not less than one minute",
+                "COLREG Rule 34(b)(iii): the duration of each flash is about one "
+                "second, the interval between flashes about one second, and the "
+                "interval between successive signals not less than ten seconds.\nKey "
+                "words: light signals, Rule 34(b)"}}},
              {"Principles of navigational watchkeeping",
               "Content, application and intent of the principles to be observed in keeping a "
               "navigational watch (STCW Code A-VIII/2): watch arrangements, composition of the "
               "watch, lookout, standing and night orders, calling the master, pilot on board, "
               "watch at anchor",
-              {"reg.stcw"}},
+              {},
+              {{"Under STCW Code A-VIII/2, who decides the composition of the "
+                "navigational watch?",
+                "The master, weighing visibility, traffic, dangers and the watch's "
+                "duties",
+                "The officer of the watch, at the start of each watch that he keeps on "
+                "the bridge",
+                "The company's designated person ashore, for each voyage in advance",
+                "The flag State, in the ship's minimum safe manning document",
+                "STCW Code A-VIII/2, part 3-1 (watch arrangements): in determining "
+                "that the composition of the navigational watch is adequate, the "
+                "master takes into account visibility, traffic density, proximity of "
+                "dangers, navigational equipment, the ship's manoeuvrability and the "
+                "duties of the watch.\nKey words: composition of the watch, master, "
+                "STCW A-VIII/2"},
+               {"Under STCW Code A-VIII/2, what must the OOW do if the relieving "
+                "officer is clearly unable to carry out his duties?",
+                "Not hand over the watch, and notify the master",
+                "Hand over the watch and then inform the chief mate",
+                "Hand over the watch to the helmsman instead",
+                "Keep the watch alone until the next watch is due",
+                "STCW Code A-VIII/2, part 4-1: the officer in charge shall not hand "
+                "over the watch to the relieving officer if there is reason to believe "
+                "that the latter is not capable of carrying out the watchkeeping "
+                "duties effectively, in which case the master shall be notified.\nKey "
+                "words: handover, relieving officer, STCW A-VIII/2"},
+               {"Under STCW Code A-VIII/2, what happens if a manoeuvre to avoid a "
+                "hazard is under way when the watch is to be handed over?",
+                "The handover waits until the manoeuvre has been completed",
+                "The relieving officer takes over and completes the manoeuvre",
+                "The master takes the watch until both officers agree",
+                "The handover goes ahead if the master has been informed",
+                "STCW Code A-VIII/2, part 4-1: if, at the time the officer in charge "
+                "is to be relieved, a manoeuvre or other action to avoid any hazard is "
+                "taking place, the relief of that officer shall be deferred until such "
+                "action has been completed.\nKey words: handover deferred, STCW A-VIII/2"},
+               {"Under STCW Code A-VIII/2, who is responsible for the watch while the "
+                "master is on the bridge?",
+                "The OOW, until the master says that he has taken over",
+                "The master, from the moment he arrives on the bridge",
+                "The pilot, if one is on board at that time",
+                "The OOW and the master, sharing it equally between them",
+                "STCW Code A-VIII/2, part 4-1: the OOW continues to be responsible for "
+                "the safe navigation of the ship despite the presence of the master on "
+                "the bridge until informed specifically that the master has assumed "
+                "that responsibility, and this is mutually understood.\nKey words: "
+                "master on the bridge, responsibility, STCW A-VIII/2"},
+               {"Under STCW Code A-VIII/2, what does a pilot's presence on board "
+                "change in the duties of the master and the OOW?",
+                "Nothing: they keep their duties for the safety of the ship",
+                "The master's duties pass to the pilot for the pilotage",
+                "The OOW then needs only to carry out the pilot's helm orders",
+                "The master need not be on the bridge while the pilot is",
+                "STCW Code A-VIII/2, part 4-1: despite the duties and obligations of "
+                "pilots, their presence on board does not relieve the master or the "
+                "officer in charge of the navigational watch from their duties and "
+                "obligations for the safety of the ship.\nKey words: pilot on board, "
+                "STCW A-VIII/2"},
+               {"Under STCW Code A-VIII/2, what must the OOW do at anchor if "
+                "visibility deteriorates?",
+                "Notify the master and comply with the rules for restricted visibility",
+                "Weigh anchor at once and proceed to open water",
+                "Switch off the deck lights so that the anchor lights stand out",
+                "Log the change and wait for the next scheduled check of the ship's "
+                "position",
+                "STCW Code A-VIII/2, part 4-1 (watch at anchor): the OOW shall, among "
+                "other things, notify the master if visibility deteriorates and comply "
+                "with the applicable regulations for preventing collisions at sea, "
+                "including the fog signals of COLREG Rule 35.\nKey words: anchor watch, "
+                "restricted visibility, STCW A-VIII/2"}}},
              {"Fitness for duty and hours of rest",
               "Organising watches so that watchkeepers are fit for duty: hours of rest, records "
               "of rest, alcohol limits (STCW Regulation VIII/1 and Code A-VIII/1)",
-              {"safety.rest_hours"},
-              {
-                  {"What blood alcohol limit does STCW Code A-VIII/1 set for seafarers on safety, "
-                   "security and environmental duties?",
-                   "0.05% blood alcohol or 0.25 mg/l in the breath",
-                   "0.08% blood alcohol or 0.40 mg/l in the breath",
-                   "0.02% blood alcohol or 0.10 mg/l in the breath",
-                   "0.10% blood alcohol or 0.50 mg/l in the breath",
-                   "STCW Code A-VIII/1, paragraph 10: Administrations set a limit of not greater "
-                   "than 0.05% blood alcohol level or 0.25 mg/l alcohol in the breath (or a "
-                   "quantity leading to those) for masters, officers and seafarers on these "
-                   "duties; the limit comes from STCW, not the MLC.\nKey words: alcohol limit, "
-                   "STCW A-VIII/1"},
-                  {"What must a seafarer receive of the records of his daily hours of rest under "
-                   "STCW Code A-VIII/1?",
-                   "A copy of his records, endorsed by the master and by himself",
-                   "Nothing: the records are kept only for port State control",
-                   "A monthly summary sent to him by the flag State",
-                   "A copy only when he signs off the ship at the end of his contract",
-                   "STCW Code A-VIII/1: records of daily hours of rest are kept so that compliance "
-                   "can be monitored, and each seafarer receives a copy of his, endorsed by the "
-                   "master (or a person he authorises) and by the seafarer.\nKey words: records of "
-                   "rest, endorsed"},
-                  {"How does STCW Code A-VIII/1 require musters and drills to be held with respect "
-                   "to rest?",
-                   "So as to disturb rest periods as little as possible and not cause fatigue",
-                   "Only in the daytime, whatever the watch system on board",
-                   "Without regard to rest, as drills are exempt from the hours of rest",
-                   "Only during watches, so that off-watch crew are never called",
-                   "STCW Code A-VIII/1: musters, fire-fighting and lifeboat drills and drills "
-                   "prescribed by law are held in a way that minimises disturbance of rest periods "
-                   "and does not induce fatigue.\nKey words: drills, rest periods"},
-              }},
+              {},
+              {{"What blood alcohol limit does STCW Code A-VIII/1 set for seafarers on safety, "
+                "security and environmental duties?",
+                "0.05% blood alcohol or 0.25 mg/l in the breath",
+                "0.08% blood alcohol or 0.40 mg/l in the breath",
+                "0.02% blood alcohol or 0.10 mg/l in the breath",
+                "0.10% blood alcohol or 0.50 mg/l in the breath",
+                "STCW Code A-VIII/1, paragraph 10: Administrations set a limit of not greater "
+                "than 0.05% blood alcohol level or 0.25 mg/l alcohol in the breath (or a "
+                "quantity leading to those) for masters, officers and seafarers on these "
+                "duties; the limit comes from STCW, not the MLC.\nKey words: alcohol limit, "
+                "STCW A-VIII/1"},
+               {"What must a seafarer receive of the records of his daily hours of rest under "
+                "STCW Code A-VIII/1?",
+                "A copy of his records, endorsed by the master and by himself",
+                "Nothing: the records are kept only for port State control",
+                "A monthly summary sent to him by the flag State",
+                "A copy only when he signs off the ship at the end of his contract",
+                "STCW Code A-VIII/1: records of daily hours of rest are kept so that compliance "
+                "can be monitored, and each seafarer receives a copy of his, endorsed by the "
+                "master (or a person he authorises) and by the seafarer.\nKey words: records of "
+                "rest, endorsed"},
+               {"How does STCW Code A-VIII/1 require musters and drills to be held with respect "
+                "to rest?",
+                "So as to disturb rest periods as little as possible and not cause fatigue",
+                "Only in the daytime, whatever the watch system on board",
+                "Without regard to rest, as drills are exempt from the minimum hours of rest",
+                "Only during watches, so that off-watch crew are never called",
+                "STCW Code A-VIII/1: musters, fire-fighting and lifeboat drills and drills "
+                "prescribed by law are held in a way that minimises disturbance of rest periods "
+                "and does not induce fatigue.\nKey words: drills, rest periods"},
+               {"Under STCW Code A-VIII/1, where must watch schedules be posted?",
+                "Where they are easily accessible on board",
+                "Only in the master's office, for inspection",
+                "Only in the official log book of the ship",
+                "On the bridge and in the engine control room only",
+                "STCW Code A-VIII/1: Administrations shall require that watch "
+                "schedules be posted where they are easily accessible, in a "
+                "standardised format in the working language of the ship and in "
+                "English.\nKey words: watch schedule, STCW A-VIII/1"},
+               {"Under STCW Code A-VIII/1, when may the master require a seafarer to "
+                "work during his rest hours?",
+                "For the immediate safety of the ship, persons or cargo, or to help "
+                "others in distress",
+                "Whenever the ship's schedule in port would otherwise be delayed by "
+                "more than a whole day",
+                "Only for drills and musters held during the first week after a crew "
+                "change",
+                "Whenever the company requests it in writing and the seafarer agrees "
+                "to it",
+                "STCW Code A-VIII/1 (and MLC Standard A2.3): nothing prevents the "
+                "master from requiring work for the immediate safety of the ship, "
+                "persons on board or cargo, or to give assistance to other ships or "
+                "persons in distress; afterwards the master ensures an adequate period "
+                "of rest.\nKey words: hours of rest, suspension, emergency, STCW "
+                "A-VIII/1"},
+               {"After work in rest hours for an emergency, what must the master "
+                "ensure under STCW Code A-VIII/1?",
+                "An adequate rest period for each seafarer who worked in a scheduled "
+                "rest period",
+                "Double overtime pay, in place of any rest, for each seafarer who "
+                "worked in the emergency",
+                "A report to the flag State within 24 hours, naming each seafarer "
+                "concerned",
+                "Nothing more, since the emergency work counts as a period of rest",
+                "STCW Code A-VIII/1: as soon as practicable after the normal situation "
+                "has been restored, the master shall ensure that any seafarer who has "
+                "performed work in a scheduled rest period is provided with an "
+                "adequate period of rest.\nKey words: compensatory rest, STCW A-VIII/1"}}},
              {"Bridge resource management",
               "Bridge resource management: allocating and prioritising resources, effective "
               "communication, assertiveness and leadership, situational awareness, team "
@@ -1578,8 +2034,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
              {"Navigational systems: errors and operation",
               "System errors and operational aspects of modern navigational systems: radar, "
               "GNSS, gyro, log, echo sounder, AIS, ECDIS, integrated systems",
-              {"radar.echo_range", "radar.prf_range", "radar.pulse_length", "radar.horizon",
-               "nav.gyro_bearing", "deck.ecdis"},
+              {"nav.gyro_bearing"},
               {
                   {"What are second-trace echoes on a radar display?",
                    "Echoes of distant targets that return after the next pulse, at a false short "
@@ -1708,7 +2163,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
              {"Radar and ARPA for command decisions",
               "Evaluating information from all sources, including radar and ARPA, to decide on "
               "collision avoidance and direct the safe navigation of the ship",
-              {"deck.radar", "nav.closing_range"},
+              {},
               {
                   {"ARPA gives a CPA of 0.3 nautical miles for a crossing ship in open sea. Why "
                    "does the master treat it as a risk of collision?",
@@ -2829,7 +3284,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
               }},
              {"Constant rate of turn",
               "Applying constant rate of turn techniques",
-              {"nav.rate_of_turn"},
+              {},
               {
                   {"A planned turn has a radius R and an alteration of course A. How far before "
                    "the intersection of the two legs does the arc begin?",
@@ -2861,7 +3316,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
              {"Shallow water and squat",
               "Manoeuvring in shallow water: reduction of under-keel clearance by squat, rolling "
               "and pitching",
-              {"nav.squat", "nav.ukc"},
+              {},
               {
                   {"How does the block coefficient affect squat, and how does a full-form ship "
                    "trim when she squats at speed in shallow water?",
@@ -3053,7 +3508,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
              {"Anchoring",
               "Choice of anchorage; anchoring with one or two anchors in limited anchorages; "
               "length of cable; dragging anchor; clearing fouled anchors",
-              {"nav.anchor_cable"},
+              {},
               {
                   {"Why does a master moor with two anchors in a limited anchorage with a "
                    "reversing tidal stream?",
@@ -3194,7 +3649,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
              {"Boats and survivors in bad weather",
               "Manoeuvring to launch rescue boats or survival craft in bad weather, and taking "
               "survivors on board from them",
-              {"nav.williamson"},
+              {},
               {
                   {"When launching a rescue boat in a seaway, how does the master place the ship?",
                    "To make a lee on the launching side, with little or no headway",
@@ -3520,7 +3975,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Generators must always run in pairs when the ship is in port",
                    "The thruster motor cannot start unless two generators share its load "
                    "equally",
-                   "A second generator on line doubles the thrust that the bow thruster can "
+                   "A second generator on line doubles the thrust that the bow thruster can then "
                    "develop",
                    "Auxiliary machinery: thrusters, steering gear and deck machinery make large "
                    "demands during manoeuvring; running enough generators in parallel gives the "
@@ -3647,7 +4102,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "secured?",
                    "As the Cargo Securing Manual approved by the Administration says",
                    "As the terminal's stevedores decide for each port",
-                   "As the charterer's stowage plan says, without approval",
+                   "As the charterer's stowage plan says, with no approval by the flag State",
                    "As the IMDG Code says for every cargo unit carried",
                    "SOLAS VI/5.6 (and VII/5 for dangerous goods): cargo units are loaded, stowed "
                    "and secured throughout the voyage in accordance with the approved Cargo "
@@ -3663,7 +4118,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"Before a solid bulk cargo is loaded, what must the shipper provide under SOLAS "
                    "VI/2 and the IMSBC Code?",
                    "Cargo information: properties, moisture and TML where relevant, hazards",
-                   "A certificate from the ship's master that the holds are clean",
+                   "A master's certificate that the holds are clean and dry, nothing about the "
+                   "cargo",
                    "The stowage factor only, since the ship calculates the rest",
                    "A dangerous goods declaration, whatever the cargo",
                    "SOLAS VI/2 and IMSBC Code section 4: the shipper gives the cargo's properties "
@@ -3673,7 +4129,9 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "transport units?",
                    "The IMO/ILO/UNECE Code of Practice for Packing of Cargo Transport Units (CTU "
                    "Code)",
-                   "The IMSBC Code", "The International Grain Code", "The BLU Code",
+                   "The IMSBC Code", "The International Grain Code",
+                   "The IMO Code of Safe Practice for Cargo Stowage and Securing (CSS Code) and "
+                   "its annexes",
                    "CTU Code (2014): it covers packing, securing and handling of cargo in "
                    "containers and other units, since many losses and accidents start with "
                    "poor packing ashore that the ship cannot see.\nKey words: CTU Code, "
@@ -3709,7 +4167,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "that a container has been approved and is within its examination programme?",
                    "The CSC safety approval plate fixed to the container",
                    "The container's weight painted on the door",
-                   "A certificate carried in the ship's cargo documents",
+                   "A CSC certificate carried with the ship's cargo documents",
                    "The shipper's verified gross mass declaration",
                    "CSC, 1972: each approved container carries a safety approval plate giving "
                    "its maximum gross mass and stacking and racking values, with the date of "
@@ -3728,7 +4186,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
               }},
              {"Effect of cargo on trim and stability",
               "Effect of cargoes and cargo operations on trim and stability",
-              {"stab.gm", "stab.tpc"},
+              {"stab.gm"},
               {
                   {"A Group A cargo liquefies in a seaway. What is the effect on the ship?",
                    "The cargo flows to one side, giving a sudden list that may capsize her",
@@ -3762,7 +4220,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "during deballasting in port?",
                    "Their free surfaces together may cut GM enough to give a sudden list",
                    "Slack tanks make the draught marks impossible to read",
-                   "The ballast pumps cannot draw from more than one tank at a time",
+                   "The ballast pumps lose suction when more than one tank is open at a time",
                    "Slack tanks increase the ship's air draught under the loader",
                    "Effect of cargo operations on stability: each slack tank adds its free "
                    "surface effect; several at once, with cargo loaded high, have caused "
@@ -3771,7 +4229,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"During loading the ship takes a list that does not respond to ballast as "
                    "expected. What does the chief mate suspect?",
                    "A low or negative GM, to be checked before loading goes on",
-                   "A fault in the draught gauges, which can be ignored",
+                   "A fault in the draught gauges, which can safely be ignored for now",
                    "The cargo's density is lower than declared",
                    "The tide is turning and will remove the list",
                    "Effect of cargo operations on stability: a ship with small GM lists readily "
@@ -3781,7 +4239,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "G rises, so GM usually falls, as weight is removed from low down",
                    "It increases GM, since the ship becomes lighter",
                    "It has no effect, since only the draught changes",
-                   "It increases GM only if the hold is forward of amidships",
+                   "It increases GM, but only if the hold lies forward of the midship section",
                    "Effect of cargo operations on stability: removing weight below the centre of "
                    "gravity raises G; discharging from tween decks or deck lowers it. KM also "
                    "changes with draught.\nKey words: discharging, rise of G"},
@@ -3798,7 +4256,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "The grain settles, leaving a void at the top into which it can shift",
                    "Grain always liquefies when the ship rolls",
                    "The grain absorbs sea water through the hatch covers",
-                   "A full compartment has a large free surface of grain",
+                   "A full compartment has a larger free surface of grain than a partly filled one",
                    "International Grain Code: settling during the voyage opens a void below the "
                    "deck; the Code assumes a shift of the grain surface (15° in filled "
                    "compartments, 25° in partly filled ones) when calculating heeling "
@@ -3806,7 +4264,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"What is the difference between a stiff ship and a tender ship?",
                    "A stiff ship has a large GM and rolls quickly; a tender ship a small GM and "
                    "rolls slowly",
-                   "A stiff ship has a small GM and rolls slowly; a tender ship a large GM",
+                   "A stiff ship has a small GM and rolls slowly; a tender ship a large GM and "
+                   "rolls quickly",
                    "A stiff ship is trimmed by the head and a tender ship by the stern",
                    "A stiff ship is loaded and a tender ship is in ballast, whatever the GM",
                    "Effect of cargo on stability: the roll period is roughly proportional to "
@@ -3874,14 +4333,15 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Their wide hatch openings reduce torsional stiffness, and uneven loads twist "
                    "the hull",
                    "Container ships have no double bottom to resist bending",
-                   "Torsion is caused only by the weight of the lashing bridges",
+                   "Torsion is caused only by the weight of the lashing bridges, not by the sea or "
+                   "the cargo",
                    "Container ships always sail in ballast on the return voyage",
                    "Stability and stress: an open-deck hull is weak in torsion; oblique seas and "
                    "unequal loads on either side twist it, so the loading instrument of such ships "
                    "checks torsional moments as well.\nKey words: torsion, container ship"},
                   {"What are the standard loading conditions in a ship's loading manual?",
                    "Approved example conditions within the strength and stability limits",
-                   "Conditions the ship must follow exactly on every voyage",
+                   "Conditions the ship must follow exactly on every voyage, with no other allowed",
                    "Conditions prepared by the charterer for each cargo",
                    "The conditions of the ship as she left the shipyard only",
                    "Stability and stress: the manual shows typical conditions, with their "
@@ -3891,7 +4351,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"The draughts read at the berth differ clearly from those the loading computer "
                    "predicts. What does the chief mate do?",
                    "Check the inputs (tanks, cargo, constant) before relying on the results",
-                   "Trust the computer, as its calculation is approved",
+                   "Trust the computer, as its approved calculation is more accurate than the "
+                   "marks",
                    "Adjust the draught readings to match the computer",
                    "Ignore the difference if it is less than one metre",
                    "Stability and stress: the loading instrument is only as good as its inputs; a "
@@ -3902,7 +4363,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
              {"Stowage, securing and cargo gear",
               "Stowage and securing of cargoes, cargo-handling gear, securing and lashing "
               "equipment",
-              {"stab.stowage", "deck.cargo"},
+              {},
               {
                   {"Why must the maximum stack weight of containers in a bay be respected?",
                    "The corner posts and the supports below are designed for a limited load",
@@ -3928,7 +4389,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "chief mate check?",
                    "The permissible load per square metre, spreading the weight with timber if "
                    "needed",
-                   "Only the ship's deadweight, since the tank top takes any load",
+                   "Only the ship's deadweight, since the tank top of a cargo hold takes any "
+                   "concentrated load",
                    "The safe working load of the hatch cover",
                    "The height of the unit against the hold's depth",
                    "Stowage: tank tops, decks and hatch covers have a permissible uniform load "
@@ -3940,7 +4402,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "To stow by port of discharge, segregation, weight distribution and stability",
                    "Only because the charterer asks for a copy",
                    "To let the stevedores choose the stowage as they load",
-                   "To calculate the freight payable on each consignment",
+                   "To calculate the freight payable on each consignment before the bills of "
+                   "lading are signed",
                    "Stowage of cargo: the plan makes sure cargo for each port is accessible "
                    "without restowing, incompatible cargoes are separated, and the ship's "
                    "stability, trim and stresses are right at every stage.\nKey words: stowage "
@@ -3948,7 +4411,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"Why is the safe working load of two derricks rigged in union purchase much "
                    "less than that of one derrick?",
                    "The runners and guys carry loads much larger than the cargo's weight",
-                   "The two winches cannot lift together at full power",
+                   "The two winches cannot lift together at full power without overloading the "
+                   "generators",
                    "The cargo can be lifted only to half the height",
                    "Union purchase uses lighter runners by design",
                    "Cargo gear: in union purchase the angle between the two runners multiplies "
@@ -3957,7 +4421,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "SWL.\nKey words: union purchase, SWL(U)"},
                   {"What does the ship's register of lifting appliances and cargo gear record?",
                    "The tests, thorough examinations and certificates of the gear",
-                   "The weight of every cargo lifted on each voyage",
+                   "The weight of every cargo lift made with the gear on each voyage",
                    "The names of the crane drivers ashore",
                    "The hire charges paid for shore cranes",
                    "Cargo gear (ILO Convention No. 152 and flag State rules): lifting appliances "
@@ -3968,7 +4432,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "So the space does not warm the cargo and its temperature is held from the "
                    "start",
                    "So that the insulation can be inspected while it is cold",
-                   "Because refrigerated cargo may be loaded only at night",
+                   "Because the port rules allow refrigerated cargo to be loaded only at night "
+                   "when it is cool",
                    "To dry the cargo before it is loaded",
                    "Stowage of refrigerated cargo: the space and its dunnage are brought to the "
                    "carrying temperature and inspected before loading; warm spaces add heat "
@@ -3977,7 +4442,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "It keeps G low and does not crush lighter cargo below it",
                    "Heavy cargo stowed low raises the ship's KM",
                    "The hatch covers cannot take heavy cargo",
-                   "Heavy cargo can be discharged only from the tank top",
+                   "Heavy cargo can be discharged by the cranes only from the tank top",
                    "Stowage: heavy items at the bottom give stability and avoid crushing "
                    "lighter, fragile cargo; the permissible tank top load and the ship's GM limits "
                    "are still checked.\nKey words: heavy cargo low, stowage"},
@@ -3985,7 +4450,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "holds?",
                    "So that each is delivered complete to its own receiver without mixing",
                    "So that the cargo's stowage factor is reduced",
-                   "Because the IMDG Code requires it for all general cargo",
+                   "Because the IMDG Code requires separation and marking for all general cargo",
                    "So that the ship's trim is kept even",
                    "Stowage of general cargo: separation (nets, paper, paint, dunnage) and "
                    "marking keep parcels apart so that the right goods are discharged at each "
@@ -3995,7 +4460,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Clear of access to fire hydrants, sounding pipes and safe passage for the "
                    "crew",
                    "Over the sounding pipes, so that they are protected",
-                   "Against the freeing ports, to stop water coming on deck",
+                   "Against the freeing ports and scuppers, to stop the sea coming on board over "
+                   "the deck",
                    "In any position, as long as the lashings are tight",
                    "Stowage of deck cargo (CSS Code and Load Line Convention conditions): the "
                    "crew must still reach hydrants, sounding pipes, air pipes and closing "
@@ -4019,7 +4485,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "mass × acceleration for a cargo unit stowed on the weather deck?",
                    "The wind force and the force of sea sloshing on its exposed area",
                    "The weight of the lashings and the friction of the dunnage",
-                   "The propeller thrust and the ship's resistance at service speed",
+                   "The propeller thrust and the ship's hull resistance at service speed",
                    "The pressure of the ballast water in the tanks below the unit",
                    "CSS Code, Annex 13 (external forces): the transverse and longitudinal forces "
                    "are the mass times the tabulated acceleration plus the wind force and the "
@@ -4061,7 +4527,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"Why are vehicles on a ro-ro deck lashed even with their brakes set?",
                    "Brakes and friction cannot hold them against the accelerations in a seaway",
                    "The lashings are needed only to stop theft in port",
-                   "The brakes are released automatically when the engine is stopped",
+                   "The brakes of most vehicles are released automatically when the engine is "
+                   "stopped",
                    "Lashings are required only for vehicles carrying dangerous goods",
                    "CSS Code, Annex 4 (wheel-based cargoes) and Annex 13: rolling and pitching "
                    "give transverse and vertical accelerations that overcome friction and "
@@ -4072,14 +4539,15 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "considered",
                    "Only vertical lashings carry any load in a seaway",
                    "The angle matters only for lashings of wire rope",
-                   "Lashings are always rigged horizontally to save deck space",
+                   "Lashings are always rigged horizontally, since a steep lashing carries no load "
+                   "at all",
                    "CSS Code, Annex 13: the effective holding force of a lashing depends on its "
                    "angles; the balance of forces checks sliding and tipping separately, and the "
                    "lashing angles decide how much each lashing counts.\nKey words: lashing "
                    "angle, sliding and tipping"},
                   {"Where on board are the accelerations acting on cargo in a seaway greatest?",
                    "High up and towards the ends of the ship", "Low down and near amidships",
-                   "On the centre line, whatever the height",
+                   "On the centre line, whatever the cargo's height",
                    "They are the same everywhere on board",
                    "CSS Code, Annex 13: the tables of transverse and vertical accelerations grow "
                    "with height above the waterline and towards the bow and stern, so cargo "
@@ -4104,7 +4572,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Annex I regulation 33?",
                    "Crude oil tankers of 20,000 tonnes deadweight and above",
                    "All oil tankers of 150 GT and above",
-                   "Crude oil tankers of 5,000 tonnes deadweight and above",
+                   "Crude oil tankers of 10,000 tonnes deadweight and above",
                    "Product tankers of 30,000 tonnes deadweight and above",
                    "MARPOL Annex I, regulation 33: every crude oil tanker of 20,000 dwt and above "
                    "(delivered after 1 June 1982) has a cargo tank cleaning system using crude oil "
@@ -4149,7 +4617,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "To collect tank washings and oily mixtures so oil and water separate on "
                    "board",
                    "To carry clean ballast for discharge in port",
-                   "To store the ship's fuel oil sludge for the incinerator",
+                   "To store the engine room's fuel oil sludge and bilge water for the incinerator",
                    "To hold the cargo vapours displaced during loading",
                    "MARPOL Annex I, regulation 29: slop tanks receive tank washings and oily "
                    "residues; after settling, the water is discharged under regulation 34 "
@@ -4159,7 +4627,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "capacity?",
                    "To leave room for the cargo to expand with temperature",
                    "To keep the cargo below the inert gas inlet",
-                   "So that the ship keeps within her summer draught",
+                   "So that the ship keeps within her summer load line draught",
                    "Because the level gauges cannot read above that level",
                    "Tanker operations: oil expands as it warms, and a full tank may overflow "
                    "through the vents; the ullage left is worked out from the expected "
@@ -4170,7 +4638,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "entry or work",
                    "The tank has been washed with crude oil and is ready for loading",
                    "The tank's inert gas has been renewed to below 8% oxygen",
-                   "The tank may be entered at any time during the rest of the voyage",
+                   "The tank may be entered without further tests at any time during the rest of "
+                   "the voyage",
                    "Tanker operations (ISGOTT and IMO resolution A.1203(33) for enclosed space "
                    "entry): the atmosphere is tested for oxygen, hydrocarbons and toxic gases; "
                    "the certificate applies to the stated conditions and is renewed when they "
@@ -4180,14 +4649,14 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Hydrocarbon gas from leaks can collect there and explode",
                    "The pumps need fresh air for combustion",
                    "The pump room is used to store the ship's paint",
-                   "The ventilation cools the cargo in the pipelines",
+                   "The ventilation cools the cargo pumps and the cargo in the pipelines",
                    "SOLAS II-2/4.5 (cargo pump rooms): mechanical ventilation and gas detection "
                    "keep the space safe; pump rooms have been the site of many tanker explosions "
                    "and entries are made only under procedures.\nKey words: cargo pump room, gas "
                    "detection"},
                   {"What is closed loading of a tanker?",
                    "Loading with ullage and sighting ports shut, gauging by closed systems",
-                   "Loading with the cargo tank hatches open for ventilation",
+                   "Loading with the cargo tank hatches and ullage ports open for ventilation",
                    "Loading only one tank at a time with all others closed",
                    "Loading with the inert gas system shut down",
                    "Tanker operations (ISGOTT): in closed operations the tanks stay closed and "
@@ -4196,7 +4665,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "gauging"},
                   {"Why are some crude and heavy oil cargoes heated on passage?",
                    "To keep their viscosity low enough to be pumped ashore",
-                   "To drive off the water so that the cargo weighs less",
+                   "To drive off the water so that the cargo delivered weighs less",
                    "To keep the inert gas pressure in the tanks high",
                    "To prevent static electricity during discharge",
                    "Tanker operations: waxy or viscous cargoes are kept at the temperature "
@@ -4227,7 +4696,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"What does a solid equilateral triangle marked on the side shell amidships of "
                    "a bulk carrier show?",
                    "That she must keep SOLAS XII loading restrictions for dense bulk cargoes",
-                   "That she may carry grain without trimming the cargo",
+                   "That she may carry grain in every hold without trimming the cargo surface",
                    "That she has been assigned timber load lines",
                    "That her hatch covers are of the hydraulic type",
                    "SOLAS XII/8.3: a bulk carrier that must observe loading restrictions for "
@@ -4259,7 +4728,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "loading and unloading?",
                    "A booklet with the information to load and unload within the ship's strength "
                    "limits",
-                   "A certificate from the terminal that its loaders are suitable",
+                   "A certificate from the terminal that its loaders and their loading rates suit "
+                   "the ship",
                    "A copy of the charter party with the cargo quantities",
                    "A class survey report from each port of loading",
                    "SOLAS VI/7.2 and the BLU Code: the booklet gives the ship's loading and "
@@ -4270,7 +4740,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Only the hold designed as a ballast hold, in the heavy weather condition",
                    "Any hold, whenever the master wants a deeper draught",
                    "Only the foremost hold, to reduce slamming",
-                   "None: bulk carriers may never carry ballast in holds",
+                   "None: under SOLAS XII bulk carriers may never carry water ballast in a hold",
                    "Bulk carrier design and loading manual: one hold (or more) is strengthened "
                    "for water ballast in heavy weather; other holds are not built for the "
                    "pressure and sloshing of a partly or fully flooded hold.\nKey words: ballast "
@@ -4278,7 +4748,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"What are the topside (wing) tanks of a bulk carrier for?",
                    "Ballast high in the ship, and shaping the hold so that cargo trims itself",
                    "Storing fuel oil for long voyages",
-                   "Carrying liquid cargo alongside the dry cargo",
+                   "Carrying liquid cargo such as vegetable oil alongside the dry cargo in the "
+                   "holds",
                    "Holding the fresh water for the crew",
                    "Bulk carrier design: the sloping topside tanks fill the upper corners of the "
                    "holds, limiting cargo shift, and their ballast raises G when the ship is in "
@@ -4286,7 +4757,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "topside tanks, hopper tanks"},
                   {"A bulk carrier has the class notation BC-C. What does it mean?",
                    "She is designed for dry bulk cargoes of density below 1.0 t/m³",
-                   "She may carry heavy cargo with specified holds empty",
+                   "She may carry heavy cargo of density 3.0 t/m³ with specified holds empty",
                    "She may carry heavy cargo only with all holds loaded",
                    "She is approved for the carriage of liquid cargo in her holds",
                    "Bulk carrier design (IACS notations): BC-A allows dense cargo with specified "
@@ -4297,8 +4768,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
              {"Shipboard data for bulk cargoes",
               "Using all shipboard data on loading, care and unloading of bulk cargoes: loading "
               "manual, draught survey, load line, deadweight, tank capacities",
-              {"stab.deadweight", "stab.fwa", "stab.loadline_marks", "stab.tank_volume",
-               "stab.mean_draft"},
+              {"stab.loadline_marks"},
               {
                   {"In a draught survey, why are ballast, fresh water and fuel sounded at both the "
                    "initial and the final survey?",
@@ -4324,7 +4794,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"Why are the sounding or ullage tables of a tank corrected for trim and list?",
                    "The liquid surface is not level with the tank, so one sounding misstates the "
                    "volume",
-                   "The tank's volume changes as the steel bends with the trim",
+                   "The tank's capacity changes as the hull girder bends and twists with the trim "
+                   "and list",
                    "The density of the liquid changes with the trim",
                    "The tables are made for the ship at her summer draught only",
                    "Shipboard data for bulk cargoes: soundings are taken at one point; with trim "
@@ -4334,7 +4805,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "lading. What does the master do?",
                    "Protest in writing and have the bill of lading show the ship's figure or a "
                    "remark",
-                   "Sign the bill of lading as presented, as the shore figure is final",
+                   "Sign the bill of lading as presented, as the shore figure is final and binding "
+                   "on the ship",
                    "Load 600 t more cargo without telling the shipper",
                    "Refuse to sail until the terminal agrees with the ship",
                    "Shipboard data and commercial practice: the master signs for what he has "
@@ -4344,8 +4816,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"Which document states the ship's assigned freeboards and fresh water "
                    "allowance?",
                    "The International Load Line Certificate",
-                   "The Safety Construction "
-                   "Certificate",
+                   "The Cargo Ship Safety Construction Certificate",
                    "The stability booklet's index page", "The ship's Certificate of Registry",
                    "International Convention on Load Lines, 1966: the certificate gives the "
                    "freeboards for each load line and the fresh water allowance, and the master "
@@ -4364,7 +4835,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"Why are the observed volumes of an oil cargo corrected for temperature?",
                    "Oil expands when warm, so volumes are reduced to a standard temperature",
                    "The ullage tapes stretch when the cargo is warm",
-                   "Warm oil weighs more per cubic metre than cold oil",
+                   "Warm oil has a higher density, so its weight per cubic metre is greater",
                    "The correction is needed only for the ship's draught",
                    "Shipboard data for liquid bulk cargoes: observed volumes are converted to "
                    "standard volume (at 15 °C) with volume correction factors from petroleum "
@@ -4374,7 +4845,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
              {"Safe cargo handling procedures",
               "Procedures for safe cargo handling under the IMDG Code, the IMSBC Code and MARPOL "
               "Annexes III and V",
-              {"deck.imdg"},
+              {},
               {
                   {"Under MARPOL Annex V, who classifies a solid bulk cargo as harmful to the "
                    "marine environment (HME)?",
@@ -4396,7 +4867,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Group A, refusing cargo"},
                   {"How are the holds of a ship carrying coal ventilated under the IMSBC Code?",
                    "Surface ventilation only, so that air is not forced into the cargo",
-                   "Forced ventilation through the body of the cargo at all times",
+                   "Forced ventilation through the body of the cargo at all times at sea",
                    "No ventilation at all during the voyage",
                    "Ventilation only when the hold temperature exceeds 55 °C",
                    "IMSBC Code, schedule for coal: surface ventilation removes methane, while "
@@ -4407,7 +4878,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "regularly?",
                    "Coal may give off methane and self-heat, shown by rising carbon monoxide",
                    "Coal absorbs oxygen, so the readings show when it is dry",
-                   "The readings are needed for the cargo's moisture certificate",
+                   "The readings are needed for the shipper's certificate of the cargo's moisture "
+                   "content",
                    "Coal gives off hydrogen sulphide that corrodes the hatch seals",
                    "IMSBC Code, schedule for coal: methane can form explosive mixtures and a "
                    "rising carbon monoxide level is the first sign of self-heating; the "
@@ -4415,7 +4887,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "carbon monoxide"},
                   {"Why must direct reduced iron (DRI) be kept dry during the voyage?",
                    "With water it gives off hydrogen and heat, and may ignite",
-                   "It becomes too heavy for the tank top when wet",
+                   "It absorbs water and becomes too heavy for the tank top when wet",
                    "Water makes it liquefy like a Group A cargo",
                    "Wet DRI corrodes the hatch covers only",
                    "IMSBC Code, schedules for DRI: it reacts with water and air, producing "
@@ -4434,7 +4906,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"Why is seed cake carried only with a certificate of its oil and moisture "
                    "content?",
                    "It can self-heat and ignite when those contents are too high",
-                   "Its freight is paid according to its oil content",
+                   "Its freight and insurance are paid according to its oil content",
                    "It liquefies when the moisture is above 1%",
                    "The certificate sets its stowage factor",
                    "IMSBC Code, schedules for seed cake: oily, moist seed cake oxidises and "
@@ -4454,14 +4926,16 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "the holds",
                    "Wet holds increase the ship's GM too much",
                    "Grain may only be loaded on bare steel without paint",
-                   "The Grain Code allows loading only after a fresh water wash",
+                   "The International Grain Code allows loading only after the holds are washed "
+                   "with fresh water",
                    "Cargo care: previous cargo residues, rust scale, loose paint, water and "
                    "insects taint or damage food cargoes; holds are inspected and passed before "
                    "loading.\nKey words: hold cleanliness, grain"},
                   {"What does 'limited quantities' mean in the IMDG Code?",
                    "Small inner packagings of some dangerous goods, carried with reduced "
                    "requirements",
-                   "Dangerous goods that may be carried only in limited numbers of containers",
+                   "Dangerous goods that may be carried only in a limited number of containers on "
+                   "each ship",
                    "Goods that may be loaded only at certain ports",
                    "The largest quantity of any class allowed on one ship",
                    "IMDG Code, chapter 3.4: dangerous goods packed in small inner packagings "
@@ -4528,7 +5002,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "loading?",
                    "So the loader or cranes clear the ship as she rises with tide and "
                    "deballasting",
-                   "Because the terminal charges dues by the ship's air draught",
+                   "Because the terminal charges its berth dues according to the ship's air "
+                   "draught",
                    "So the terminal can calculate the cargo loaded",
                    "Because the air draught decides the ship's load line",
                    "Ship and terminal communication (BLU Code): the ship's height above water "
@@ -4572,7 +5047,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"The deadweight would allow more cargo in one hold, but the loading manual "
                    "gives a lower maximum for that hold. What limits the load?",
                    "The local strength of the double bottom and hold structure",
-                   "The ship's summer load line alone", "The hatch cover's weight-bearing capacity",
+                   "The ship's summer load line alone, whatever the hold's structure",
+                   "The hatch cover's weight-bearing capacity",
                    "The capacity of the terminal's shiploader",
                    "Bulk carrier strength (SOLAS XII and the loading manual): each hold has a "
                    "maximum cargo mass, and a maximum mass for two adjacent holds, set by the "
@@ -4583,7 +5059,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Stress concentrates there, so cracks tend to start at the corners",
                    "They carry the full weight of the hatch covers at sea",
                    "They are the only places where water can enter the hold",
-                   "They are made of mild steel, weaker than the rest of the deck",
+                   "They are made of mild steel, which is weaker than the rest of the deck",
                    "Ship construction: the large openings interrupt the deck, which carries the "
                    "longitudinal bending stress; the corners are rounded or elliptical and made "
                    "of thicker plate, and are checked at every inspection.\nKey words: hatch "
@@ -4601,7 +5077,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "critical?",
                    "Corrosion and grab damage weaken them, and their failure can let the sea in",
                    "They carry the weight of the hatch covers and coamings",
-                   "They are the only members that resist hogging and sagging",
+                   "They are the only members that resist the hull's hogging and sagging at sea",
                    "They support the tank top against the cargo's weight",
                    "Bulk carrier structure: the side shell frames and their end brackets are "
                    "exposed to cargo, water and grabs; their detachment from the shell has "
@@ -4611,7 +5087,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "carrier?",
                    "Close-up surveys and thickness measurements that grow with her age",
                    "An annual survey of her life-saving appliances only",
-                   "A survey carried out by the crew in place of the class surveyor",
+                   "A yearly survey carried out by the crew in place of the class surveyor",
                    "A one-time survey when she changes flag",
                    "SOLAS XI-1/2 and the 2011 ESP Code (resolution A.1049(27)): bulk carriers and "
                    "oil tankers have enhanced surveys with close-up examination and thickness "
@@ -4652,7 +5128,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "one bulkhead for the planned departure. What does the chief mate do?",
                    "Change the cargo or ballast distribution before the ship sails",
                    "Accept it, since the harbour limit is higher",
-                   "Accept it, since shear force limits include a 10% margin",
+                   "Accept it, since seagoing shear force limits already include a 10% margin",
                    "Sail and correct it by ballasting once at sea",
                    "Loading manual and SOLAS XII/11: seagoing conditions must be within the "
                    "seagoing limits of shear force and bending moment; the plan is changed until "
@@ -4662,7 +5138,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "force usually highest?",
                    "At the bulkheads between a loaded and an empty hold",
                    "At the middle of each loaded hold", "At the middle of each empty hold",
-                   "At the stern, where the engine room is",
+                   "At the stern, where the engine room and its machinery are",
                    "Longitudinal strength: shear force changes fastest where weight and buoyancy "
                    "differ most, and its peaks lie at the bulkheads separating heavy and empty "
                    "holds, which the loading instrument checks at each reading point.\nKey "
@@ -4672,7 +5148,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Part of the strength is kept for the wave bending moment at sea",
                    "The hull loses strength as soon as the ship is at sea",
                    "The limits allow for the weight of the crew and stores",
-                   "The harbour limits already use up the rest of the strength",
+                   "The harbour limits already use up the rest of the hull's strength",
                    "Longitudinal strength (IACS rules for loading instruments): the hull must "
                    "resist the sum of the still-water and wave bending moments, so the "
                    "still-water limit at sea leaves room for the wave moment; in harbour a higher "
@@ -4702,7 +5178,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Moisture and sulphur form acid that attacks the steel",
                    "The coal gives off oxygen that rusts the steel",
                    "Coal dust acts as an abrasive on the paint only",
-                   "The coal's heat dries the paint so that it peels",
+                   "The coal's heat dries out the hold's paint so that it peels",
                    "IMSBC Code (coal schedule) and bulk carrier practice: sulphur compounds in "
                    "the coal form acids with water, attacking hold frames and plating; holds are "
                    "kept dry and coatings maintained, and the structure inspected after "
@@ -4711,14 +5187,14 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "It thins the plating, lowering the section modulus and the strength",
                    "It only spoils the look of the hull, not its strength",
                    "It increases the ship's lightweight and so her strength",
-                   "It affects only the local strength of the bottom plating",
+                   "It affects only the local strength of the bottom plating, not the girder",
                    "Ship strength: the bending stress is the moment divided by the section "
                    "modulus; wasted plating reduces the modulus, so stresses rise for the same "
                    "loading; thickness measurements show the remaining margin.\nKey words: "
                    "general corrosion, section modulus"},
                   {"Why are sacrificial anodes fitted in ballast tanks?",
                    "They corrode instead of the steel while the tank is full of sea water",
-                   "They protect the steel even when the tank is empty and dry",
+                   "They protect the steel just as well when the ballast tank is empty and dry",
                    "They replace the need for any coating in the tank",
                    "They stop sediment building up in the tank",
                    "Corrosion protection: zinc or aluminium anodes, less noble than steel, "
@@ -4742,7 +5218,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
               {
                   {"What causes fatigue cracking in a ship's structure?",
                    "Repeated cyclic stresses, even when far below the yield stress",
-                   "A single load above the ultimate strength of the steel",
+                   "A single load above the ultimate tensile strength of the steel",
                    "Corrosion alone, without any stress in the structure",
                    "Low temperatures in the cargo spaces",
                    "Ship strength: waves and changes of loading stress the structure millions of "
@@ -4751,7 +5227,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "cyclic stress"},
                   {"Where do fatigue cracks usually start in a bulk carrier's structure?",
                    "At stress concentrations such as bracket toes, hatch corners and welds",
-                   "In the middle of large flat plates away from any stiffener",
+                   "In the middle of large flat plates, well away from any stiffener or weld",
                    "In the thickest plating, where stress is lowest",
                    "Only in the superstructure and funnel",
                    "Ship strength: discontinuities (bracket toes, cut-outs, welded joints, hatch "
@@ -4762,7 +5238,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Driving her hard into heavy seas, with repeated slamming and wave loads",
                    "Running at reduced speed in moderate weather",
                    "Loading the holds evenly to the loading manual",
-                   "Keeping the ballast tanks full in the ballast voyage",
+                   "Keeping the ballast tanks full on the ballast voyage to reduce slamming",
                    "Ship strength: fatigue damage grows with the number and size of stress "
                    "cycles; slamming and large wave bending moments in heavy weather are the main "
                    "source, so speed and heading are adjusted.\nKey words: fatigue, heavy "
@@ -4772,7 +5248,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Report it to the company and class, and monitor it until it is repaired",
                    "Paint over it and note it for the next dry-docking",
                    "Drill a hole at its end and take no further action",
-                   "Ignore it, as cracks in ballast tanks do not affect strength",
+                   "Ignore it, as cracks in ballast tanks do not affect the hull's strength",
                    "ISM Code sections 9 and 10: defects are reported and dealt with, and the "
                    "classification society decides on temporary measures and repair; the crack's "
                    "length is marked and watched meanwhile.\nKey words: crack, reporting "
@@ -4781,7 +5257,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "than a mild steel hull?",
                    "Its thinner plating works at higher stress, while fatigue strength is not "
                    "much greater",
-                   "High-tensile steel is weaker than mild steel under a single load",
+                   "High-tensile steel is weaker than mild steel under a single heavy load, "
+                   "whatever the thickness",
                    "High-tensile steel cannot be welded at all",
                    "High-tensile steel corrodes only when the ship is in ballast",
                    "Ship strength: higher yield strength allows thinner scantlings, so working "
@@ -4809,7 +5286,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "They damage tank top plating, hopper sides and frames",
                    "They only scratch the paint on the hatch covers",
                    "They raise the ship's centre of gravity",
-                   "They reduce the ship's deadweight during discharge",
+                   "They reduce the ship's deadweight and trim during discharge",
                    "Bulk carrier care: dropped grabs, bulldozers and hammering dent and crack "
                    "the structure and strip coatings, starting corrosion and fatigue; damage is "
                    "recorded and the stevedores held responsible.\nKey words: grab damage, "
@@ -4818,7 +5295,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Local and hull girder loads may exceed limits before ballast can be adjusted",
                    "The cargo will not settle until the next hold is loaded",
                    "The hold's ventilators will be blocked by dust",
-                   "The draught marks cannot be read until all holds are loaded",
+                   "The draught marks cannot be read until all the other holds have been loaded "
+                   "too",
                    "BLU Code and the loading manual: the plan loads each hold in several pours "
                    "so that deballasting keeps pace and stresses stay within limits; a single "
                    "heavy pour can overload structure in minutes.\nKey words: loading rate, "
@@ -4827,7 +5305,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "It deforms and cracks the frames and breaks their coating",
                    "It generates sparks that ignite the cargo dust",
                    "It is noisy and disturbs the crew off watch",
-                   "It wastes cargo that must be delivered to the receiver",
+                   "It wastes cargo that must still be delivered to the receiver",
                    "Bulk carrier care: frames and brackets are thin members whose failure "
                    "endangers the ship; dents and lost coatings lead to corrosion, so residues "
                    "are removed without damaging the structure.\nKey words: hammering frames, "
@@ -4835,7 +5313,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"Why is a bulk cargo trimmed reasonably level in the hold?",
                    "To reduce the risk of it shifting and to spread the load on the tank top",
                    "To increase the cargo's stowage factor",
-                   "To reduce the time needed to close the hatch covers",
+                   "To reduce the time needed to close and secure the hatch covers before sailing",
                    "To allow the draught survey to be finished sooner",
                    "IMSBC Code section 5 (trimming procedures): trimming reduces the risk of "
                    "shifting and of air pockets, and levels the load on the tank top; the amount "
@@ -4846,7 +5324,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Record it, hold the stevedores responsible in writing, and inform the master",
                    "Repair it with the crew and say nothing, to avoid delay",
                    "Note it only in the deck log-book after sailing",
-                   "Wait for the next port, where the damage can be surveyed",
+                   "Say nothing until the next port, where the damage can be surveyed by the class "
+                   "society",
                    "Bulk carrier care and ISM Code section 9: the damage is recorded with "
                    "photographs, a stevedore damage report is given to the stevedores and "
                    "terminal, and the master informs the company and class if the structure is "
@@ -4901,7 +5380,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"Which MARPOL annex covers harmful substances carried in packaged form, and how "
                    "are they identified?",
                    "Annex III; as marine pollutants under the IMDG Code",
-                   "Annex II; as noxious liquid substances in packages",
+                   "Annex II; as noxious liquid substances carried in packages",
                    "Annex V; as cargo residues in the garbage record",
                    "Annex I; as oils carried in drums",
                    "MARPOL Annex III: harmful substances are those identified as marine "
@@ -4940,7 +5419,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "In the segregation table of IMDG chapter 7.2, with column 16b of the "
                    "Dangerous Goods List",
                    "In the EmS Guide, under the fire schedule of each substance",
-                   "In the ship's Document of Compliance, column by column",
+                   "In the ship's Document of Compliance for dangerous goods, class by class in "
+                   "its attached table",
                    "In the MFAG, under the table for each class",
                    "IMDG Code: the class-to-class segregation table gives the basic requirement, "
                    "and column 16b of the Dangerous Goods List gives any particular provisions "
@@ -4951,7 +5431,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "A special list, manifest or stowage plan showing the goods and their "
                    "location",
                    "Only the shipper's invoice for each consignment",
-                   "A certificate of fitness issued by the port of loading",
+                   "A certificate of fitness for the goods, issued by the port State at the port "
+                   "of loading",
                    "A copy of the IMDG Code signed by the flag State",
                    "SOLAS VII/4 (documents): the ship has a special list, manifest or detailed "
                    "stowage plan giving the dangerous goods, their class and location on board, "
@@ -4993,7 +5474,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "The fumigation warning mark with the fumigant and the date and time applied",
                    "A class 2.3 label on every side and the roof",
                    "Only a note in the dangerous goods declaration",
-                   "An orange panel with the UN number of the cargo inside",
+                   "An orange panel with the UN number of the cargo inside, on both ends of the "
+                   "unit",
                    "IMDG Code (UN 3359, fumigated cargo transport unit): the unit bears the "
                    "fumigation warning mark on its doors, giving the fumigant, the date and time "
                    "of fumigation, until it has been ventilated.\nKey words: fumigated unit, "
@@ -5003,7 +5485,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Regular inspection of packages and securing, ventilation, and any "
                    "temperature control",
                    "None, since hatches must stay closed once the goods are loaded",
-                   "Only a check of the dangerous goods manifest against the stowage plan",
+                   "Only a check of the dangerous goods manifest against the stowage plan before "
+                   "arrival at each port",
                    "Only a daily reading of the hold temperatures for the log-book",
                    "IMDG Code and good practice: where accessible, packages and lashings are "
                    "inspected, ventilation is run as the goods require, and control "
@@ -5109,7 +5592,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
              {"Transverse stability",
               "Factors affecting transverse stability and measures to preserve it: KM, KG, GM, "
               "GZ, list, free surface",
-              {"stab.gm", "stab.list", "stab.fsc"},
+              {},
               {
                   {"What does the slope of a GZ curve at the origin show?",
                    "The initial GM: the tangent meets the 57.3° ordinate at a height of GM",
@@ -5236,7 +5719,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
               }},
              {"Draught, displacement and load lines",
               "Draught and displacement: TPC, fresh water allowance, load line marks",
-              {"stab.tpc", "stab.fwa", "stab.loadline_marks"},
+              {},
               {
                   {"What does the dock water allowance (DWA) allow a ship loading in a port of "
                    "density 1.010 t/m³?",
@@ -5486,7 +5969,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"Which document, issued by the flag State under SOLAS V/14, states the minimum "
                    "number and grades of seafarers?",
                    "The minimum safe manning document", "The crew list",
-                   "The Maritime Labour Certificate", "The ISM Document of Compliance",
+                   "The ship's Certificate of Registry", "The ISM Document of Compliance",
                    "SOLAS V/14.2: the Administration issues a minimum safe manning document for "
                    "each ship; the master checks before sailing that the crew meets it.\nKey "
                    "words: safe manning document"},
@@ -5503,7 +5986,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
               }},
              {"Load Line Convention",
               "Responsibilities under the International Convention on Load Lines, 1966",
-              {"stab.loadline_marks"},
+              {},
               {
                   {"Within what window of the anniversary date must the annual survey for an "
                    "International Load Line Certificate be held?",
@@ -5515,10 +5998,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "survey within three months before or after each anniversary date, endorsed on "
                    "the certificate.\nKey words: load line annual survey"},
               }},
-             {"SOLAS", "Responsibilities under SOLAS", {"reg.solas"}},
-             {"MARPOL",
-              "Responsibilities under MARPOL",
-              {"reg.marpol", "eng.oil_discharge", "eng.sulphur"}},
+             {"SOLAS", "Responsibilities under SOLAS", {}},
+             {"MARPOL", "Responsibilities under MARPOL", {}},
              {"Health declarations and the IHR",
               "Maritime declarations of health and the International Health Regulations",
               {},
@@ -5559,7 +6040,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "decided.\nKey words: IHR, infectious disease"},
                   {"Which instrument gives the model of the Maritime Declaration of Health?",
                    "The International Health Regulations (2005), Annex 8",
-                   "The Maritime Labour Convention, Regulation 4.1",
+                   "The Maritime Labour Convention, 2006, Regulation 4.1",
                    "SOLAS chapter V, regulation 33", "The International Medical Guide for Ships",
                    "IHR (2005) Annex 8 gives the model Maritime Declaration of Health with its "
                    "health questions; MLC Regulation 4.1 concerns medical care on board.\nKey "
@@ -5568,7 +6049,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
              {"Instruments on the safety of ship, persons and cargo",
               "Responsibilities under the instruments affecting the safety of ship, passengers, "
               "crew and cargo (ISM, ISPS, STCW, MLC)",
-              {"reg.codes", "reg.stcw", "safety.rest_hours"}},
+              {}},
              {"Methods and aids to prevent pollution",
               "Methods and aids to prevent pollution of the marine environment by ships",
               {},
@@ -5577,7 +6058,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Part I (machinery space operations)?",
                    "Oil tankers of 150 GT and above and other ships of 400 GT and above",
                    "Only oil tankers of 150 GT and above",
-                   "All ships of 100 GT and above, whatever their fuel",
+                   "All ships of 100 GT and above, whatever their type, size of engine or fuel",
                    "Ships of 400 GT and above only when trading in special areas",
                    "MARPOL Annex I, regulation 17: the Oil Record Book Part I records machinery "
                    "space operations such as bilge discharges, sludge disposal and bunkering; oil "
@@ -5586,7 +6067,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"A port cannot take the ship's oily sludge. What should the master do under "
                    "IMO guidance (MEPC.1/Circ.834)?",
                    "Report the inadequate facilities to the flag State on the IMO form",
-                   "Discharge the sludge at sea more than 50 miles from land",
+                   "Discharge the sludge at sea more than 50 nautical miles from the nearest land",
                    "Burn the sludge in the auxiliary boiler in port",
                    "Keep the sludge on board and say nothing about it",
                    "MARPOL and the consolidated guidance for port reception facility providers "
@@ -5626,7 +6107,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"How does a convention such as SOLAS come to bind a particular ship?",
                    "Through the law of her flag State, which gives effect to the convention",
                    "Directly, as soon as IMO adopts the convention",
-                   "Through the classification society's rules alone",
+                   "Through the classification society's rules alone, which the owner accepts",
                    "Through the charter party signed by her owners",
                    "International maritime law: a State that becomes a Party undertakes to give "
                    "the convention full effect (SOLAS Article I) by its own laws and regulations, "
@@ -5645,7 +6126,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"A foreign ship is in port. Who may inspect her for compliance with the "
                    "conventions, and on what basis?",
                    "The port State, under the control provisions such as SOLAS I/19",
-                   "Only her flag State, as the port State has no rights over her",
+                   "Only her flag State, as the port State has no rights over her at all",
                    "Only her classification society, on behalf of the flag",
                    "The IMO, through its own inspectors in each port",
                    "SOLAS I/19, MARPOL Article 5, STCW Article X and MLC Article V: the port "
@@ -5656,7 +6137,8 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "and the MLC?",
                    "Ships of non-Party States are inspected as strictly as those of Parties",
                    "Ships of Parties get no reduction in port dues",
-                   "Flag States may not give their own ships exemptions",
+                   "Flag States may not give their own ships exemptions from any of the "
+                   "requirements",
                    "Crews of non-Party ships receive no shore leave",
                    "MARPOL Article 5(4), STCW Article X(5) and MLC Article V(7): port States "
                    "apply the requirements to ships of non-Parties so that those ships gain no "
@@ -5664,7 +6146,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "favourable treatment"},
                   {"Under UNCLOS Article 94, what is the duty of the flag State?",
                    "To exercise effective jurisdiction and control over ships flying its flag",
-                   "To provide search and rescue services in all waters its ships use",
+                   "To provide search and rescue services in all the waters that its ships use",
                    "To inspect foreign ships calling at its ports",
                    "To approve the crew lists of every ship entering its waters",
                    "UNCLOS Article 94: every State effectively exercises its jurisdiction and "
@@ -5753,7 +6235,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "words: monthly inspection, LSA checklist"},
                   {"At what interval are inflatable liferafts serviced, under SOLAS III/20?",
                    "Not more than 12 months, extendable to 17 months where impracticable",
-                   "Not more than 24 months, at the next dry-docking",
+                   "Not more than 24 months, extendable to 30 months at the next dry-docking",
                    "Not more than 6 months, by the ship's crew",
                    "Not more than 5 years, when the raft is replaced",
                    "SOLAS III/20.8: inflatable liferafts, inflatable lifejackets and marine "
@@ -5764,7 +6246,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "for end and renewed, under SOLAS III/20?",
                    "Turned at intervals of not more than 30 months, renewed every 5 years at "
                    "most",
-                   "Turned every 12 months, renewed every 3 years at most",
+                   "Turned at intervals of not more than 12 months, renewed every 3 years at most",
                    "Turned every 5 years, renewed every 10 years at most",
                    "Turned only when damaged, renewed at each special survey",
                    "SOLAS III/20.4: falls are turned end for end at intervals of not more than 30 "
@@ -5773,7 +6255,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "years"},
                   {"Which SOLAS regulation requires a maintenance plan for the ship's fire "
                    "protection systems and fire-fighting appliances?",
-                   "SOLAS II-2/14", "SOLAS III/20", "SOLAS V/19", "SOLAS XI-1/3",
+                   "SOLAS II-2/14", "SOLAS III/20", "SOLAS II-1/26", "SOLAS XI-1/3",
                    "SOLAS II-2/14: fire protection systems and appliances are kept ready for use, "
                    "with a maintenance, testing and inspection plan on board (guidance in "
                    "MSC.1/Circ.1432); III/20 covers life-saving appliances.\nKey words: fire "
@@ -5796,7 +6278,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "When she can no longer be saved and staying is more dangerous than leaving",
                    "As soon as the general emergency alarm has been sounded",
                    "When the first compartment floods after a collision",
-                   "When the company's designated person ashore tells him to",
+                   "When the company's designated person ashore tells him by phone to leave her",
                    "Emergency management (ISM Code section 5, the master's overriding authority): "
                    "survival craft are a last resort; the decision is the master's alone, taken "
                    "in time for an orderly launching.\nKey words: abandon ship, master's "
@@ -5804,7 +6286,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"After the general emergency alarm, why is a head count at the muster stations "
                    "essential?",
                    "To find who is missing, so that a search on board can be organised",
-                   "To record the crew's attendance for the drill report",
+                   "To record the crew's attendance for the drill report in the official log-book",
                    "To decide which crew members go into the first boat",
                    "To check that everyone is wearing an immersion suit",
                    "Emergency procedures (SOLAS III/37 muster list duties): missing persons may "
@@ -5813,7 +6295,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "station"},
                   {"How many immersion suits must a cargo ship carry under SOLAS III/32.3?",
                    "One for every person on board, with more for remote stations",
-                   "One for every person in the largest lifeboat",
+                   "One for every person that the largest lifeboat on board can carry",
                    "One for each rescue boat crew member only", "One for half the persons on board",
                    "SOLAS III/32.3: an immersion suit of appropriate size is provided for every "
                    "person on board a cargo ship, and extra suits for watch or work stations far "
@@ -5822,7 +6304,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "concern for the people on board?",
                    "Raise the alarm, muster everyone and account for all persons",
                    "Send all off-duty crew to fight the fire at once",
-                   "Launch the lifeboats and wait for the fire to burn out",
+                   "Launch the lifeboats at once and wait nearby for the fire to burn out",
                    "Ventilate the accommodation to clear the smoke",
                    "Emergency procedures (SOLAS II-2 and III, muster list): the alarm and "
                    "mustering get everyone out of danger and show who is missing; fire parties "
@@ -5843,112 +6325,298 @@ std::span<const Syllabus> deckManagementSyllabus() {
              {"Contingency plans",
               "Preparing contingency plans for response to emergencies",
               {},
-              {
-                  {"Under ISM Code section 8, what must the company do about possible shipboard "
-                   "emergencies?",
-                   "Identify them, set procedures to respond, and exercise them in drills",
-                   "Leave the response to the master's judgement when they occur",
-                   "Insure the ship against them and keep the policy on board",
-                   "Report each one to IMO before the ship's first voyage",
-                   "ISM Code 8.1–8.3: the company identifies potential emergency situations, "
-                   "establishes procedures to respond to them, sets up programmes of drills and "
-                   "exercises, and ensures its shore organisation can respond at any time.\nKey "
-                   "words: ISM Code section 8, emergency preparedness"},
-                  {"Which SOLAS regulation requires a decision support system for emergency "
-                   "management on the bridge of passenger ships?",
-                   "SOLAS III/29", "SOLAS III/37", "SOLAS II-1/19", "SOLAS V/34",
-                   "SOLAS III/29: passenger ships have on the bridge a decision support system, "
-                   "at least a printed emergency plan, covering fire, damage, pollution, unlawful "
-                   "acts, accidents to persons, cargo accidents and assistance to other "
-                   "ships.\nKey words: decision support system, SOLAS III/29"},
-                  {"Which IMO resolution gives the guidelines for an integrated system of "
-                   "contingency planning for shipboard emergencies?",
-                   "Resolution A.852(20)", "Resolution A.893(21)", "Resolution A.1203(33)",
-                   "Resolution A.960(23)",
-                   "Resolution A.852(20) sets out a common structure for shipboard contingency "
-                   "plans so that the various required plans fit together; A.893(21) is voyage "
-                   "planning, A.1203(33) enclosed space entry and A.960(23) pilotage.\nKey words: "
-                   "A.852(20), integrated contingency planning"},
-                  {"A chemical tanker carries both an oil and a noxious liquid substance plan. "
-                   "May they be combined?",
-                   "Yes, as one shipboard marine pollution emergency plan (SMPEP)",
-                   "No, MARPOL requires two separate plans in all cases",
-                   "Only if the flag State and the port State both agree",
-                   "Only on tankers of less than 5,000 tonnes deadweight",
-                   "MARPOL Annex II regulation 17 and Annex I regulation 37: the noxious liquid "
-                   "substances plan may be combined with the SOPEP as a shipboard marine pollution "
-                   "emergency plan, approved by the Administration.\nKey words: SMPEP, combined "
-                   "plan"},
-                  {"A ship is to trade to the United States. Which additional emergency plan must "
-                   "she carry for oil pollution, and under which law?",
-                   "A vessel response plan, under the Oil Pollution Act of 1990",
-                   "A SOPEP approved by the US Coast Guard, under MARPOL alone",
-                   "A Ship Security Plan, under the Maritime Transportation Security Act",
-                   "A garbage management plan, under the Clean Air Act",
-                   "US Oil Pollution Act of 1990 (OPA 90) and 33 CFR 155: tank vessels and other "
-                   "ships above set sizes operating in US waters carry an approved vessel "
-                   "response plan naming a qualified individual and contracted response "
-                   "resources.\nKey words: OPA 90, vessel response plan"},
-              }},
+              {{"Under ISM Code section 8, what must the company do about possible shipboard "
+                "emergencies?",
+                "Identify them, set procedures to respond, and exercise them in drills",
+                "Leave the whole response to the master's own judgement when they occur",
+                "Insure the ship against them and keep the policy on board",
+                "Report each one to IMO before the ship's first voyage",
+                "ISM Code 8.1–8.3: the company identifies potential emergency situations, "
+                "establishes procedures to respond to them, sets up programmes of drills and "
+                "exercises, and ensures its shore organisation can respond at any time.\nKey "
+                "words: ISM Code section 8, emergency preparedness"},
+               {"Which SOLAS regulation requires a decision support system for emergency "
+                "management on the bridge of passenger ships?",
+                "SOLAS III/29", "SOLAS III/37", "SOLAS II-1/19", "SOLAS V/34",
+                "SOLAS III/29: passenger ships have on the bridge a decision support system, "
+                "at least a printed emergency plan, covering fire, damage, pollution, unlawful "
+                "acts, accidents to persons, cargo accidents and assistance to other "
+                "ships.\nKey words: decision support system, SOLAS III/29"},
+               {"Which IMO resolution gives the guidelines for an integrated system of "
+                "contingency planning for shipboard emergencies?",
+                "Resolution A.852(20)", "Resolution A.893(21)", "Resolution A.1203(33)",
+                "Resolution A.960(23)",
+                "Resolution A.852(20) sets out a common structure for shipboard contingency "
+                "plans so that the various required plans fit together; A.893(21) is voyage "
+                "planning, A.1203(33) enclosed space entry and A.960(23) pilotage.\nKey words: "
+                "A.852(20), integrated contingency planning"},
+               {"A chemical tanker carries both an oil and a noxious liquid substance plan. "
+                "May they be combined?",
+                "Yes, as one shipboard marine pollution emergency plan (SMPEP)",
+                "No, MARPOL requires two separate plans in all cases",
+                "Only if the flag State and the port State both agree in writing",
+                "Only on tankers of less than 5,000 tonnes deadweight",
+                "MARPOL Annex II regulation 17 and Annex I regulation 37: the noxious liquid "
+                "substances plan may be combined with the SOPEP as a shipboard marine pollution "
+                "emergency plan, approved by the Administration.\nKey words: SMPEP, combined "
+                "plan"},
+               {"A ship is to trade to the United States. Which additional emergency plan must "
+                "she carry for oil pollution, and under which law?",
+                "A vessel response plan, under the Oil Pollution Act of 1990",
+                "A SOPEP approved by the US Coast Guard, under MARPOL alone",
+                "A Ship Security Plan, under the Maritime Transportation Security Act",
+                "A garbage management plan, under the Clean Air Act",
+                "US Oil Pollution Act of 1990 (OPA 90) and 33 CFR 155: tank vessels and other "
+                "ships above set sizes operating in US waters carry an approved vessel "
+                "response plan naming a qualified individual and contracted response "
+                "resources.\nKey words: OPA 90, vessel response plan"},
+               {"Under ISM Code section 8.2, what must the company establish to "
+                "prepare for emergencies?",
+                "Programmes of drills and exercises to prepare for emergency actions",
+                "An insurance cover for each emergency that the ship may meet",
+                "A rule that the master calls the office before any emergency action",
+                "A fixed timetable on which each emergency is to be expected",
+                "ISM Code 8.2: the Company should establish programmes for drills and "
+                "exercises to prepare for emergency actions; 8.1 requires it to "
+                "identify potential emergency situations and procedures to respond to "
+                "them.\nKey words: ISM 8, drills and exercises"},
+               {"Under ISM Code section 8.3, what must the safety management system "
+                "ensure of the company's organisation?",
+                "That it can respond at any time to hazards, accidents and emergencies",
+                "That it can replace the master within 24 hours of any emergency on "
+                "board",
+                "That it answers the ship's emergency calls during office hours",
+                "That it keeps a salvage tug on standby for each of its ships",
+                "ISM Code 8.3: the safety management system should provide for "
+                "measures ensuring that the Company's organization can respond at any "
+                "time to hazards, accidents and emergency situations involving its "
+                "ships.\nKey words: ISM 8.3, shore response"},
+               {"Under MARPOL Annex I regulation 37, what must a shipboard oil "
+                "pollution emergency plan contain?",
+                "The reporting procedure, the authorities to contact and the actions "
+                "to limit a spill",
+                "The cargo plan and the stability booklet of the ship for the last "
+                "laden voyage she made",
+                "The list of oil products the ship may carry, with their flash points",
+                "The names of the crew trained in oil-spill work, and their "
+                "certificates",
+                "MARPOL Annex I reg. 37.2: the SOPEP contains at least the procedure "
+                "for the master to report an oil pollution incident, the list of "
+                "authorities or persons to be contacted, a description of the action "
+                "to reduce or control the discharge, and the procedures and point of "
+                "contact for co-ordinating with national and local authorities.\nKey "
+                "words: SOPEP, MARPOL Annex I reg. 37"}}},
              {"Ship construction and damage control",
               "Ship construction, including damage control: subdivision, watertight doors, "
               "flooding, damage control plans",
               {},
-              {
-                  {"In a passenger ship, within what time must all power-operated sliding "
-                   "watertight doors be closable together from the bridge, ship upright?",
-                   "Not more than 60 seconds", "Not more than 20 seconds",
-                   "Not more than 5 minutes", "Not more than 2 minutes",
-                   "SOLAS II-1/13: all power-operated sliding watertight doors can be closed "
-                   "simultaneously from the central console on the bridge in not more than 60 s, "
-                   "with the ship upright; each door also closes locally.\nKey words: watertight "
-                   "doors, 60 seconds"},
-                  {"Under SOLAS II-1/9, what is the height of the double bottom, as a rule?",
-                   "B/20, but not less than 760 mm and not more than 2,000 mm",
-                   "B/10, but not less than 1,000 mm and not more than 3,000 mm",
-                   "B/20, but not less than 500 mm and not more than 1,500 mm",
-                   "L/100, but not less than 760 mm and not more than 2,000 mm",
-                   "SOLAS II-1/9.2: the inner bottom is at least h = B/20 above the keel line, "
-                   "with "
-                   "h not less than 760 mm and not required to exceed 2,000 mm, protecting the "
-                   "ship "
-                   "against flooding after bottom damage.\nKey words: double bottom height, "
-                   "B/20"},
-                  {"In the probabilistic damage stability rules of SOLAS II-1, what must the "
-                   "attained subdivision index A be?",
-                   "Not less than the required subdivision index R",
-                   "Not more than the required subdivision index R",
-                   "Equal to 1.0 for every cargo ship",
-                   "Not less than 0.5, whatever the ship's length",
-                   "SOLAS II-1/6 and 7: A sums, over all damage cases, the probability of the "
-                   "damage times the probability of surviving it, and must be at least R, which "
-                   "depends on the ship's length (and persons on board for passenger "
-                   "ships).\nKey words: attained subdivision index, required index"},
-                  {"A cargo ship is 150 m long (Lf). Where must her collision bulkhead be from "
-                   "the forward perpendicular under SOLAS II-1/12?",
-                   "Between 7.5 m and 12 m", "Between 10 m and 15 m", "Between 3 m and 7.5 m",
-                   "Between 12 m and 18 m",
-                   "SOLAS II-1/12.1: not less than 0.05 L or 10 m, whichever is less (7.5 m), and "
-                   "not more than 0.08 L or 0.05 L + 3 m, whichever is greater (12 m), so that it "
-                   "is neither damaged in a collision nor leaves too long a forepeak.\nKey words: "
-                   "collision bulkhead position"},
-                  {"What is the bulkhead deck?",
-                   "The uppermost deck to which the main watertight bulkheads and shell are "
-                   "carried watertight",
-                   "The lowest deck, forming the top of the double bottom",
-                   "The deck on which the collision bulkhead ends, at the forecastle",
-                   "Any deck fitted with watertight doors to the accommodation",
-                   "SOLAS II-1/2: the bulkhead deck is the uppermost deck up to which the "
-                   "transverse watertight bulkheads and the shell are carried watertight; the "
-                   "subdivision and damage stability rules are built on it.\nKey words: bulkhead "
-                   "deck"},
-              }},
+              {{"In a passenger ship, within what time must all power-operated sliding "
+                "watertight doors be closable together from the bridge, ship upright?",
+                "Not more than 60 seconds", "Not more than 20 seconds", "Not more than 5 minutes",
+                "Not more than 2 minutes",
+                "SOLAS II-1/13: all power-operated sliding watertight doors can be closed "
+                "simultaneously from the central console on the bridge in not more than 60 s, "
+                "with the ship upright; each door also closes locally.\nKey words: watertight "
+                "doors, 60 seconds"},
+               {"Under SOLAS II-1/9, what is the height of the double bottom, as a rule?",
+                "B/20, but not less than 760 mm and not more than 2,000 mm",
+                "B/10, but not less than 1,000 mm and not more than 3,000 mm",
+                "B/20, but not less than 500 mm and not more than 1,500 mm",
+                "L/100, but not less than 760 mm and not more than 2,000 mm",
+                "SOLAS II-1/9.2: the inner bottom is at least h = B/20 above the keel line, "
+                "with "
+                "h not less than 760 mm and not required to exceed 2,000 mm, protecting the "
+                "ship "
+                "against flooding after bottom damage.\nKey words: double bottom height, "
+                "B/20"},
+               {"In the probabilistic damage stability rules of SOLAS II-1, what must the "
+                "attained subdivision index A be?",
+                "Not less than the required subdivision index R",
+                "Not more than the required subdivision index R",
+                "Equal to 1.0 for every cargo ship",
+                "Not less than 0.5, whatever the ship's length",
+                "SOLAS II-1/6 and 7: A sums, over all damage cases, the probability of the "
+                "damage times the probability of surviving it, and must be at least R, which "
+                "depends on the ship's length (and persons on board for passenger "
+                "ships).\nKey words: attained subdivision index, required index"},
+               {"A cargo ship is 150 m long (Lf). Where must her collision bulkhead be from "
+                "the forward perpendicular under SOLAS II-1/12?",
+                "Between 7.5 m and 12 m", "Between 10 m and 15 m", "Between 3 m and 7.5 m",
+                "Between 12 m and 18 m",
+                "SOLAS II-1/12.1: not less than 0.05 L or 10 m, whichever is less (7.5 m), and "
+                "not more than 0.08 L or 0.05 L + 3 m, whichever is greater (12 m), so that it "
+                "is neither damaged in a collision nor leaves too long a forepeak.\nKey words: "
+                "collision bulkhead position"},
+               {"What is the bulkhead deck?",
+                "The uppermost deck to which the main watertight bulkheads and shell are "
+                "carried watertight",
+                "The lowest deck, forming the top of the double bottom",
+                "The deck on which the collision bulkhead ends, at the forecastle",
+                "Any deck fitted with watertight doors between the accommodation and the machinery "
+                "spaces below",
+                "SOLAS II-1/2: the bulkhead deck is the uppermost deck up to which the "
+                "transverse watertight bulkheads and the shell are carried watertight; the "
+                "subdivision and damage stability rules are built on it.\nKey words: bulkhead "
+                "deck"},
+               {"Under SOLAS II-1/19, what must be available on the bridge for damage "
+                "control?",
+                "Plans of the watertight compartments, their openings and means of "
+                "closing",
+                "A list of the shipyards able to dry-dock the ship at each of her "
+                "ports of call",
+                "The ship's loading computer printouts for the last three voyages",
+                "The builder's drawings of the main engine and its foundations",
+                "SOLAS II-1/19: plans showing clearly for each deck and hold the "
+                "boundaries of the watertight compartments, the openings in them with "
+                "their means of closure and controls, and the arrangements for "
+                "correcting list due to flooding, are permanently exhibited or readily "
+                "available on the navigation bridge, with booklets for the "
+                "officers.\nKey words: damage control plan, SOLAS II-1/19"},
+               {"Why is permeability used when working out the effect of flooding a "
+                "compartment?",
+                "Cargo and structure fill part of the space, so less water enters",
+                "Water passes through steel bulkheads at a rate that must be known",
+                "The sea water in the compartment is denser than the water outside",
+                "Air trapped in the compartment raises the ship's displacement",
+                "Permeability is the fraction of a compartment's volume that water can "
+                "occupy (for example about 0.95 for accommodation, 0.85 for machinery, "
+                "0.60 for stores); the buoyancy lost and the water taken in are the "
+                "volume multiplied by the permeability.\nKey words: permeability, "
+                "flooding, lost buoyancy"},
+               {"After a grounding, why does the master have all tanks and spaces "
+                "sounded before trying to refloat?",
+                "To find which are breached and how much she is aground before she "
+                "comes off",
+                "To prove to the charterer that no cargo was lost during the grounding",
+                "To let the engineers know how much fuel they may use for the "
+                "refloating manoeuvre",
+                "To obtain the ship's mean draft for the next entry in the deck log",
+                "Soundings show which compartments are open to the sea; with the "
+                "drafts and the tide they give the ground reaction and whether the "
+                "ship will float and stay stable once off. Refloating a ship with "
+                "unknown damage can lead to her sinking in deep water.\nKey words: "
+                "grounding, soundings, refloating, damage assessment"},
+               {"A ship is holed below the waterline after a collision. What does "
+                "damage control do first?",
+                "Close watertight doors and openings, and find which compartments are "
+                "flooding",
+                "Pump ballast into the double bottom at once to raise the ship's GM "
+                "before anything else",
+                "Order the crew to the lifeboats before the extent of flooding is known",
+                "Increase speed to reach the nearest port before the flooding spreads",
+                "The first aims are to limit the flooding to as few compartments as "
+                "possible (closing watertight doors, hatches and valves) and to assess "
+                "it by sounding, so that the master can judge stability, list and trim "
+                "and decide on shoring, pumping, counter-flooding or abandonment.\nKey "
+                "words: collision, flooding, watertight integrity, damage assessment"}}},
              {"Fire prevention, detection and extinction",
               "Methods and aids for fire prevention, detection and extinction",
-              {"safef.fire"}},
-             {"Life-saving appliances",
-              "Functions and use of life-saving appliances",
-              {"safef.lsa"}},
+              {},
+              {{"Under SOLAS III/19, how often must each crew member take part in a "
+                "fire drill?",
+                "At least once a month", "At least once every three months",
+                "Only when joining the ship", "At least once a week in port",
+                "SOLAS III/19.3: every crew member shall participate in at least one "
+                "abandon ship drill and one fire drill every month (within 24 hours of "
+                "leaving port if more than 25% of the crew have not taken part in "
+                "drills on that ship in the previous month).\nKey words: fire drill, "
+                "monthly, SOLAS III/19"},
+               {"Before ordering the release of CO2 into a machinery space on fire, "
+                "what must the master be sure of?",
+                "Everyone is out and accounted for, and the openings and fans are shut",
+                "The fire has burned for at least fifteen minutes without being "
+                "controlled",
+                "The engine room bilges have been pumped dry to stop any re-flash",
+                "The main engine is still running so that the gas spreads evenly",
+                "FSS Code chapter 5 and SOLAS II-2/10: CO2 at extinguishing "
+                "concentration is lethal, and it only works in a closed space; the "
+                "release therefore follows a muster confirming that nobody is left "
+                "inside, and the closing of doors, dampers and ventilation, with fuel "
+                "pumps and fans stopped remotely.\nKey words: CO2 total flooding, "
+                "evacuation, closing openings"},
+               {"Why is a machinery space flooded with CO2 kept closed for a long time "
+                "after the fire seems out?",
+                "Hot surfaces can reignite the fuel when fresh air gets in",
+                "The gas must first condense back into liquid in the space",
+                "The CO2 cylinders must be recharged before the space opens",
+                "Opening it would make the gas freeze the machinery below",
+                "CO2 smothers a fire by reducing oxygen but cools little; metal and "
+                "fuel stay above their ignition temperature for a long time, so a "
+                "space opened early may flash over. Boundary temperatures are "
+                "monitored and the space is entered only after it has cooled, with "
+                "breathing apparatus.\nKey words: CO2, re-ignition, cooling, re-entry"},
+               {"Under the FSS Code, how fast must a high-pressure CO2 system for a "
+                "machinery space discharge its gas?",
+                "85 % of the required gas within 2 minutes",
+                "85 % of the required gas within 10 minutes",
+                "Two thirds of the required gas within 2 minutes",
+                "All of the required gas within 30 seconds",
+                "FSS Code chapter 5, 2.2.1.5: for machinery spaces and cargo "
+                "pump-rooms the system must release 85 % of the gas into the space "
+                "within 2 minutes; for cargo spaces two thirds within 10 minutes.\nKey "
+                "words: CO2 discharge time, FSS Code"},
+               {"Why does a fire party cool the boundaries of a compartment on fire?",
+                "To stop heat conducted through steel from starting fires next door",
+                "To raise the pressure in the compartment and smother the fire",
+                "To produce steam inside the compartment, which then puts out the fire",
+                "To keep the paint on the fire side from giving off any smoke",
+                "Steel bulkheads and decks conduct heat readily; boundary cooling of "
+                "the adjacent spaces (and searching them) prevents the fire spreading "
+                "by conduction while the fire is attacked or smothered.\nKey words: "
+                "boundary cooling, conduction, fire spread"},
+               {"What does the figure 60 in an A-60 class division mean?",
+                "It keeps the unexposed side below the set temperature rise for 60 "
+                "minutes",
+                "It withstands the standard fire test for 60 seconds before burning "
+                "through",
+                "It is built of steel at least 60 mm thick, or of an equivalent "
+                "material",
+                "It must be inspected every 60 days by the master or the chief mate",
+                "SOLAS II-2/3: 'A' class divisions are steel or equivalent, stop smoke "
+                "and flame to the end of the one-hour standard fire test, and are "
+                "insulated so that the average temperature of the unexposed side rises "
+                "by no more than 140 °C (180 °C at any point) within the time given by "
+                "the class: 60 minutes for A-60.\nKey words: A-60, fire integrity, "
+                "insulation"},
+               {"Under SOLAS II-2/15, where must a duplicate set of fire control plans "
+                "be kept?",
+                "In a marked weathertight enclosure outside the deckhouse, for shore "
+                "fire-fighters",
+                "In the company's office ashore, to be sent to the port authority in "
+                "case of fire on board",
+                "In the master's cabin safe, together with the ship's certificates",
+                "In the engine control room, next to the CO2 release station",
+                "SOLAS II-2/15.2.4: a duplicate set of fire control plans or a booklet "
+                "containing them is permanently stored in a prominently marked "
+                "weathertight enclosure outside the deckhouse for the assistance of "
+                "shore-side fire-fighting personnel.\nKey words: fire control plan, "
+                "duplicate, shore fire-fighters"},
+               {"Water is being used on a fire in a cargo hold. What must the master "
+                "watch for?",
+                "Loss of stability from the free surface and weight of the water that "
+                "gathers",
+                "The water freezing in the hold and blocking the bilge suctions",
+                "An increase of GM that makes the ship roll violently and stiffly in a "
+                "seaway",
+                "The hold ventilation drawing water into the accommodation",
+                "Large quantities of fire-fighting water collect on decks and on top of "
+                "the cargo, often above the centre of gravity, and with free surface; "
+                "both reduce GM, and several ships have capsized "
+                "while fighting fires. The master monitors list and drafts, drains or "
+                "pumps out the water, and uses only as much as needed.\nKey words: "
+                "fire-fighting water, free surface, stability"},
+               {"Which is the right way to put out a fire in a galley deep-fat fryer?",
+                "A wet chemical agent, or the fryer's own fixed extinguishing system",
+                "A water spray from a fire hose, directed straight onto the surface of "
+                "the burning oil",
+                "A bucket of sand thrown onto the surface of the burning oil",
+                "Opening the galley doors and skylights to let the heat escape",
+                "SOLAS II-2/10.6.4 requires deep-fat cooking equipment to have an "
+                "automatic or manual extinguishing system, tested to an international "
+                "standard, with automatic shut-off of the power; a wet chemical agent "
+                "saponifies and cools the oil. Water makes burning oil erupt.\nKey "
+                "words: deep-fat fryer, wet chemical, SOLAS II-2/10"}}},
+             {"Life-saving appliances", "Functions and use of life-saving appliances", {}},
          }},
         // F3-C20 "Organize and manage the provision of medical care onboard": the table's
         // competence of that name.
@@ -5987,7 +6655,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"Under MLC 2006, Standard A4.1, how often must the ship's medicine chest and "
                    "medical equipment be inspected by the competent authority?",
                    "At intervals not exceeding 12 months", "At intervals not exceeding 5 years",
-                   "Only at the ship's renewal survey", "At intervals not exceeding 3 months",
+                   "Only at the ship's renewal survey", "At intervals not exceeding 36 months",
                    "MLC 2006, Standard A4.1, paragraph 4(a): the medicine chest, medical "
                    "equipment and medical guide are inspected at regular intervals not exceeding "
                    "12 months, so that labelling, expiry dates and storage are correct.\nKey "
@@ -6017,7 +6685,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"How are controlled drugs in the ship's medicine chest kept?",
                    "Locked away, under the master's responsibility, with a register of their use",
                    "On open shelves in the hospital, so that any officer can reach them at once",
-                   "With the other medicines, checked only at the annual inspection",
+                   "With the other medicines, checked only at the annual inspection of the chest",
                    "In the ship's bonded store, issued by the chief steward",
                    "International Medical Guide for Ships and national rules: controlled drugs "
                    "(such as morphine) are kept in a locked compartment, the master is "
@@ -6028,7 +6696,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Immobilised on a rigid stretcher, keeping head, neck and spine in line",
                    "Helped to walk to the ship's hospital if he can stand",
                    "Carried out quickly by two people holding his arms and legs",
-                   "Left where he is, without support, until the ship reaches port",
+                   "Left lying where he is, without any support, until the ship reaches port",
                    "International Medical Guide for Ships (injuries): any movement of the spine "
                    "can damage the spinal cord, so the casualty is kept still, his head and neck "
                    "supported, and he is lifted on a rigid stretcher by a trained team.\nKey "
@@ -6073,7 +6741,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Signals with a doctor who does not speak his language?",
                    "Its coded signals have the same meaning in every language",
                    "It is shorter than any message in plain English",
-                   "Only coded messages are free of charge to the ship",
+                   "Only coded medical messages are sent free of charge to the ship",
                    "Doctors ashore may reply to ships only in code",
                    "International Code of Signals: it was made for situations where language "
                    "difficulties arise; the medical section's groups and its tables of body "
@@ -6083,7 +6751,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"A doctor ashore advises on a sick crew member by radio. Who decides on the "
                    "treatment given on board and any diversion of the ship?",
                    "The master, responsible for the ship and the medical care on board",
-                   "The doctor ashore, whose advice the ship must follow as an order",
+                   "The doctor ashore, whose advice the ship must always follow as an order",
                    "The company's designated person ashore",
                    "The officer in charge of medical care, acting alone",
                    "MLC 2006, Regulation 4.1, and STCW Code A-VI/4: the ship gets medical advice "
@@ -6100,7 +6768,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "the MFAG start with?",
                    "Irrigating the eyes at once with plenty of clean water, lids held open",
                    "Neutralising the chemical with a weak acid or alkali",
-                   "Covering the eyes and waiting for radio medical advice",
+                   "Covering both eyes with a dry pad and waiting for radio medical advice",
                    "Rubbing the eyes gently to remove the chemical",
                    "MFAG (supplement to the IMDG Code), eye contact: immediate and prolonged "
                    "irrigation with water removes the chemical; neutralising agents cause more "
@@ -6109,7 +6777,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"A crew member has collapsed in a hold after a leak of toxic gas from a "
                    "container. What does the MFAG advise first?",
                    "Rescuers with breathing apparatus remove him to fresh air",
-                   "The nearest crew member goes in at once to carry him out",
+                   "The nearest crew member goes straight in at once to carry him out",
                    "Give him oxygen in the hold before moving him",
                    "Ventilate the hold for an hour before anyone enters",
                    "MFAG and enclosed space practice: rescuers must not become casualties, so they "
@@ -6119,7 +6787,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                   {"A crew member has swallowed a corrosive substance. Why does the MFAG advise "
                    "against making him vomit?",
                    "The corrosive would burn the gullet again and may enter the lungs",
-                   "Vomiting would bring the substance back unchanged for analysis",
+                   "Vomiting would bring the substance back up unchanged for analysis",
                    "Vomiting would make the substance more corrosive",
                    "It would delay the radio medical advice",
                    "MFAG, poisoning by mouth: induced vomiting passes the corrosive over the "
@@ -6141,7 +6809,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "Its proper shipping name and UN number, with the symptoms",
                    "Only the class label shown on the package",
                    "The name of the shipper and the consignee",
-                   "The stowage position of the package on board",
+                   "The stowage position of the package on board and its gross mass",
                    "MFAG and the IMDG Code: the proper shipping name and UN number identify the "
                    "substance exactly, so the doctor can give specific treatment; the class alone "
                    "covers very different substances.\nKey words: UN number, radio medical "
@@ -6166,7 +6834,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "advise rescuers to ventilate him?",
                    "With a bag-valve-mask or pocket mask, not mouth to mouth",
                    "Mouth to mouth at once, without any barrier",
-                   "By giving oxygen through a mask without ventilation",
+                   "By giving oxygen through a face mask, without any ventilation",
                    "By placing him in the recovery position and waiting",
                    "MFAG, resuscitation: chemical on the casualty's face or breath can poison "
                    "the rescuer, so rescue breathing is given with a barrier device or "
@@ -6176,7 +6844,7 @@ std::span<const Syllabus> deckManagementSyllabus() {
                    "brought into the ship's hospital?",
                    "To protect the carers and keep the chemical from spreading",
                    "Because the hospital has no water supply",
-                   "So that the casualty can be weighed for the drug doses",
+                   "So that the casualty can be weighed to work out the drug doses",
                    "Because MFAG treatment may only begin after a shower",
                    "MFAG: the chemical on skin and clothing can injure those treating the "
                    "casualty and contaminate the space, so clothing is removed and the skin "

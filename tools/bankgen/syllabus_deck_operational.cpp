@@ -1337,7 +1337,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "In an emergency to avoid immediate danger, or to fish within the zone",
                    "Whenever she wishes to overtake a slower vessel in the lane",
                    "At night, when it is safer to keep out of the lanes",
-                   "Whenever she is waiting for a pilot nearby",
+                   "Whenever she is waiting for a pilot or for her berth to become available",
                    "COLREG Rule 10(e): a vessel shall not normally enter a separation zone or "
                    "cross a separation line except in cases of emergency to avoid immediate "
                    "danger or to engage in fishing within the zone.\nKey words: separation zone"},
@@ -1367,7 +1367,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "She shall not impede the passage of any vessel following the lane",
                    "She has right of way over vessels following the lane",
                    "She must leave the lane at right angles at once",
-                   "She may fish only in the lane's middle, clear of other traffic",
+                   "She may fish only in the middle of the lane, clear of other traffic",
                    "COLREG Rule 10(i): a vessel engaged in fishing shall not impede the passage of "
                    "any vessel following a traffic lane; Rule 10(j) says the same of vessels under "
                    "20 m and sailing vessels.\nKey words: fishing vessel, traffic lane, not "
@@ -1380,7 +1380,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
               {
                   {"What does COLREG Rule 7 say about assumptions made on limited information?",
                    "They shall not be made, especially on scanty radar information",
-                   "They may be made if the target's bearing is steady on radar",
+                   "They may be made if the target's compass bearing is steady on radar",
                    "They may be made on AIS information alone",
                    "They shall not be made, except in good visibility",
                    "COLREG Rule 7(c): assumptions shall not be made on the basis of scanty "
@@ -1456,7 +1456,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "wheel-over, advance, transfer"},
                   {"Which object makes a good parallel index reference for blind pilotage?",
                    "A small, conspicuous, fixed and charted radar target such as a rocky islet",
-                   "A buoy close to the track, since it is easy to see on radar",
+                   "A lit buoy close to the planned track, since it is easy to identify on radar",
                    "A large, low-lying stretch of sandy coast",
                    "An anchored ship close to the planned track",
                    "Blind pilotage: the reference must be fixed, charted and clearly identified "
@@ -1514,7 +1514,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "navigation?",
                    "The master, who remains responsible for the ship's navigation",
                    "The VTS operator, from the moment the advice is given",
-                   "The shore-based pilot who relays the advice by VHF",
+                   "The shore-based pilot who relays the VTS advice to the bridge by VHF",
                    "The VTS authority, until the ship leaves the VTS area",
                    "SOLAS V/12 and the IMO Guidelines for Vessel Traffic Services: a VTS informs, "
                    "assists or organizes traffic, but decisions on actual navigation and "
@@ -1523,7 +1523,8 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"The master asks the officer of the watch to send the ship's sailing plan to "
                    "AMVER. What kind of system is AMVER?",
                    "A voluntary worldwide ship reporting system used for search and rescue",
-                   "A mandatory reporting system for ships carrying dangerous goods",
+                   "A mandatory reporting system for all ships carrying dangerous or polluting "
+                   "goods",
                    "A VTS system for traffic separation schemes in the Americas",
                    "A satellite service that broadcasts navigational warnings",
                    "AMVER (Automated Mutual-assistance Vessel Rescue system), run by the US Coast "
@@ -1550,7 +1551,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "awareness?",
                    "Two position sources disagree and nobody resolves the difference",
                    "Every helm order is repeated back by the helmsman",
-                   "The position is cross-checked by radar and visual bearings",
+                   "The position is cross-checked by radar ranges and visual compass bearings",
                    "The passage plan is briefed to the team before pilotage",
                    "Bridge resource management: ambiguity (information that does not agree), "
                    "fixation, confusion and departure from the plan are warning signs; the "
@@ -1559,7 +1560,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"Why is the passage plan briefed to the whole bridge team before a pilotage "
                    "passage?",
                    "So that every member can recognise a departure from the plan",
-                   "So that the officer of the watch need not monitor the pilot",
+                   "So that the officer of the watch need not monitor the pilot's orders",
                    "So that the plan can be changed without telling the master",
                    "So that only the master needs to know the plan's details",
                    "Bridge resource management and IMO A.893(21): a shared mental model lets "
@@ -1600,7 +1601,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
               {
                   {"In which weather may the radar detect targets far beyond their normal range?",
                    "Super-refraction, for example warm dry air over a cold sea",
-                   "Sub-refraction, for example cold air over a warm sea",
+                   "Sub-refraction, for example cold moist air over a warmer sea",
                    "Heavy rain falling between the ship and the target",
                    "A strong wind blowing towards the target",
                    "Radar propagation: when the air temperature rises or its humidity falls with "
@@ -1627,7 +1628,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "for the same antenna height?",
                    "The radar beam is bent down more by the atmosphere than light is",
                    "The radar beam travels faster than light over the sea",
-                   "The radar antenna is always higher than the observer's eye",
+                   "The radar antenna is always mounted higher than the observer's eye",
                    "The radar beam reflects off the clouds back to the sea",
                    "Radar propagation: in the standard atmosphere radio waves are refracted more "
                    "than light, so the radar horizon is about 2.2 x the square root of the "
@@ -1635,7 +1636,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "horizon.\nKey words: radar horizon, refraction"},
                   {"Why may a small boat close to the ship fail to show on the radar?",
                    "It may lie under the beam's vertical shadow or in sea clutter",
-                   "Radar cannot detect any target inside one nautical mile",
+                   "Radar cannot detect any target inside one nautical mile of the antenna",
                    "Small boats reflect radar only at night",
                    "The gyro input blanks out echoes within two cables",
                    "Radar performance: a target very close to a high antenna can be below the "
@@ -1665,7 +1666,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"Why do small craft built of wood or GRP carry radar reflectors?",
                    "Their hulls reflect radar energy poorly and give weak echoes",
                    "Radar reflectors are needed only in ice, to show floes",
-                   "Their echoes are too strong and must be made smaller",
+                   "Their hull echoes are too strong and must be scattered and made smaller",
                    "The reflectors let them be tracked by AIS",
                    "Radar target properties (SOLAS V/19.2.1.7 asks ships under 150 GT to carry a "
                    "radar reflector, if practicable): non-metallic, small and low targets return "
@@ -1736,7 +1737,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "That the transmitter and receiver are working as they should",
                    "That the gyro and log inputs to the ARPA are correct",
                    "That no other ship is using the same radar frequency",
-                   "That the display's brilliance is set for night vision",
+                   "That the display's brilliance is correctly set for night vision",
                    "IMO radar performance standards (MSC.192(79)): a means is provided to check "
                    "the system's performance; a drop in the monitor's reading shows a loss of "
                    "sensitivity that would reduce detection ranges without any other sign.\n"
@@ -1744,7 +1745,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"What happens if the radar's gain is set too high?",
                    "Receiver noise fills the display and can hide weak echoes",
                    "The range scale is reduced automatically",
-                   "Only the strongest echoes, such as land, remain visible",
+                   "Only the strongest echoes, such as land and large ships, remain visible",
                    "The heading line disappears until the gain is reduced",
                    "Radar operation: the gain is set so that a light background speckle of noise "
                    "just shows; too much gain buries weak echoes in noise and clutter, too little "
@@ -2277,7 +2278,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "The track, with time marks at intervals not exceeding 4 hours",
                    "Every alarm and every chart update, with their times",
                    "A screenshot of the display at each change of watch",
-                   "The radar overlay image, recorded at one-minute intervals",
+                   "The radar overlay image, recorded at intervals not exceeding one minute",
                    "IMO ECDIS performance standards (resolution MSC.232(82)), voyage recording: "
                    "the last 12 hours are kept in detail at one-minute intervals, and the complete "
                    "track of the entire voyage is recorded with time marks at intervals not "
@@ -2285,7 +2286,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"After dark, why does the officer of the watch select the ECDIS night colour "
                    "scheme rather than only turning down the day display?",
                    "The night colours keep the chart legible without spoiling night vision",
-                   "The night scheme shows extra chart objects that are hidden by day",
+                   "The night scheme shows extra chart objects that are hidden in the day scheme",
                    "The day scheme may not be used after sunset under the STCW Code",
                    "Only the night scheme shows the colours of light sectors",
                    "IMO ECDIS performance standards (MSC.232(82)) and IHO S-52: colour tables for "
@@ -2295,7 +2296,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"How does the officer of the watch obtain all the information held in the ENC "
                    "about a charted object on the ECDIS display?",
                    "By selecting it with the cursor to show its pick report",
-                   "By zooming in until all its attributes appear as text",
+                   "By zooming in until all its attributes appear as text labels",
                    "By switching the display to RCDS mode",
                    "By calling up the ECDIS alarm log for that position",
                    "IMO ECDIS performance standards (MSC.232(82)): information on chart objects "
@@ -2322,14 +2323,14 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "A position error, such as a GNSS fault or wrong antenna offset",
                    "A fault in the radar's rain clutter control",
                    "A wrong safety contour setting in the ECDIS",
-                   "A normal effect of displaying the chart north-up",
+                   "A normal effect of displaying the chart north-up instead of course-up",
                    "ECDIS monitoring: radar echoes are measured from the ship, the chart is "
                    "placed by the position; a constant offset points to a position (or datum) "
                    "error, a rotation to a heading error.\nKey words: radar overlay, position "
                    "error"},
                   {"What does the ECDIS do if the input from the position-fixing system is lost?",
                    "It gives an alarm; any position it then shows is only dead reckoning",
-                   "It keeps showing the last position as though nothing had happened",
+                   "It keeps showing the last received position as though nothing had happened",
                    "It shuts down and must be restarted from the backup",
                    "It takes the position from the AIS of the nearest ship",
                    "IMO ECDIS performance standards (MSC.232(82)): loss of the position input is "
@@ -2349,7 +2350,8 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"Which sensor supplies the heading that ECDIS uses for its heading line and "
                    "radar overlay?",
                    "The gyro compass or a transmitting heading device",
-                   "The GNSS course over the ground", "The speed log", "The autopilot's set course",
+                   "The GNSS course over the ground, from successive position fixes",
+                   "The speed log", "The autopilot's set course",
                    "SOLAS V/19 and ECDIS performance standards: heading comes from the gyro or "
                    "THD; COG from GNSS differs from heading when there is wind or current.\nKey "
                    "words: heading input, gyro"},
@@ -2392,7 +2394,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"What should the officer of the watch remember about AIS targets shown on "
                    "ECDIS?",
                    "Their positions come from each ship's own sensors and may be wrong or late",
-                   "Their positions are measured by own radar and are always exact",
+                   "Their positions are measured by own radar and are always exact and up to date",
                    "They are shown only when the radar overlay is switched off",
                    "They are the only targets that need to be plotted",
                    "IMO Guidelines for AIS (A.1106(29)): AIS reports the other ship's GNSS "
@@ -2424,7 +2426,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"The primary and secondary position sources of the ECDIS differ by more than "
                    "the set limit. What should the officer of the watch do?",
                    "Find the correct position by an independent fix before trusting either",
-                   "Accept the primary source, since the secondary is only a backup",
+                   "Accept the primary source, since the secondary source is only a standby backup",
                    "Average the two positions and continue",
                    "Switch off the secondary source to stop the indication",
                    "ECDIS monitoring (MSC.232(82)): a position discrepancy is indicated so that "
@@ -2910,7 +2912,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "imminent, soon, later, gale warning"},
                   {"In a UK Met Office shipping forecast, what visibility does \"poor\" mean?",
                    "1,000 metres to 2 nautical miles", "Less than 1,000 metres",
-                   "2 to 5 nautical miles", "500 metres to 1 nautical mile",
+                   "2 nautical miles to 5 nautical miles", "500 metres to 1 nautical mile",
                    "Met Office shipping forecast terms: good = more than 5 nautical miles, "
                    "moderate = 2 to 5 miles, poor = 1,000 metres to 2 miles, very poor = less "
                    "than 1,000 metres. Poor visibility calls for the restricted-visibility "
@@ -2956,7 +2958,8 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "Name, call sign, position, intentions and any defects or dangerous cargo",
                    "Only her name, as the VTS finds the rest from AIS",
                    "Her crew list and the next port's agent",
-                   "Her cargo manifest and the bills of lading, read in full",
+                   "Her cargo manifest and all the bills of lading, read out in full on the VTS "
+                   "channel",
                    "VTS procedures (IMO VTS guidelines, A.1158(32), and each VTS's rules in the "
                    "Admiralty List of Radio Signals): the report at the entry point gives "
                    "identity, position, destination or intentions, draught and anything "
@@ -2967,7 +2970,8 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "The ship answering may not be the one meant, and time is lost while the "
                    "COLREG still apply",
                    "VHF may be used only for distress traffic in any sea area",
-                   "An agreement by VHF overrides the COLREG and so is binding on both ships",
+                   "An agreement by VHF overrides the COLREG and so becomes legally binding on "
+                   "both ships at once",
                    "Ships may not call each other on VHF unless a VTS is present",
                    "Collision avoidance and VHF (IMO and flag State guidance on VHF use): calls "
                    "can reach the wrong ship, be misunderstood or take up the time needed to act; "
@@ -3075,7 +3079,8 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"Compared with even keel, how does a trim by the stern usually affect a ship's "
                    "turning circle?",
                    "It makes the turning circle larger, as the ship is more directionally stable",
-                   "It makes the turning circle smaller, as the rudder is deeper in the water",
+                   "It makes the turning circle smaller, as the rudder is more deeply immersed in "
+                   "the water",
                    "It has no effect on the turning circle, only on the stopping distance",
                    "It makes the ship turn faster to starboard and slower to port",
                    "Ship handling: trim by the stern moves the centre of lateral resistance aft "
@@ -3095,7 +3100,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "swing"},
                   {"Why does a ship lose much of her speed in a sharp turn with full rudder?",
                    "The rudder and the hull's angle of drift add large resistance",
-                   "The engine's governor reduces power automatically in a turn",
+                   "The engine's governor reduces the power automatically in a sharp turn",
                    "The propeller comes out of the water as the ship heels",
                    "The ship's displacement increases while she turns",
                    "Ship handling: in a turn the rudder's drag and the hull moving at an angle "
@@ -3107,7 +3112,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "The advance of a turn is much shorter than the head reach of a crash stop",
                    "A crash stop works only from speeds below about 10 knots",
                    "A turn increases speed, carrying the ship clear faster",
-                   "The head reach of a crash stop is shorter, but it takes longer to order",
+                   "The head reach of a crash stop is shorter, but it takes much longer to order",
                    "IMO Standards for Ship Manoeuvrability (MSC.137(76)): the advance may not "
                    "exceed 4.5 ship lengths, while the track reach of a full astern stop may be "
                    "15 lengths or more, so turning away usually gains more room.\nKey words: "
@@ -3134,7 +3139,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"Why is a ship trimmed by the head often hard to keep on a steady course?",
                    "Her lateral resistance is forward, so she is directionally unstable",
                    "Her rudder is too deep and becomes over-effective",
-                   "Her propeller is immersed deeper and gives more transverse thrust",
+                   "Her propeller is immersed more deeply and gives more transverse thrust",
                    "Her gyro compass errs when the ship is trimmed",
                    "Ship handling: trim by the head moves the centre of lateral resistance "
                    "forward, so a small yaw grows and the ship sheers and needs constant helm; "
@@ -3210,7 +3215,8 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"What is leeway?",
                    "The angle between the heading and the track through the water caused by wind",
                    "The angle between the track through the water and the track over the ground",
-                   "The distance a ship is set to leeward by the current in one hour",
+                   "The distance a ship is set to leeward by the current or tidal stream in one "
+                   "hour",
                    "The angle between the true wind direction and the ship's heading",
                    "Navigation and ship handling: leeway is the wind's effect (heading to water "
                    "track); the angle between water track and ground track is due to current "
@@ -3219,7 +3225,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "down?",
                    "The wind force stays while the hull's grip and steering fall with speed",
                    "The true wind always increases as the ship slows down",
-                   "At low speed the propeller's transverse thrust adds to the wind",
+                   "At low speed the propeller's transverse thrust adds to the wind's effect",
                    "A slower ship has a larger windage area above water",
                    "Ship handling: the wind's force on the exposed hull and superstructure is "
                    "the same at any speed, while the water's resistance to sideways drift and "
@@ -3239,7 +3245,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "sheers?",
                    "Eddies and cross currents act differently on the bow and the stern",
                    "The water there is always deeper, so the ship squats less",
-                   "The tidal stream there always runs in the direction of the ship",
+                   "The tidal stream there always runs in the same direction as the ship",
                    "Radar echoes from the land disturb the gyro compass",
                    "Ship handling: where streams meet land or another stream, eddies and "
                    "cross-sets change over short distances, so a ship entering them can be "
@@ -3291,7 +3297,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"A person falls overboard from the starboard side. Which way is the rudder put "
                    "at once?",
                    "Hard to starboard, to swing the stern and propeller away",
-                   "Hard to port, to turn the ship away from the person",
+                   "Hard to port, to turn the ship's bow away from the person",
                    "Amidships, to keep the ship on a steady heading",
                    "Hard to starboard, and the engine put full astern",
                    "IAMSAR Manual Volume III, immediate action: the rudder goes over towards "
@@ -3488,7 +3494,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"At anchor, which signs tell the officer of the watch that the ship is "
                    "dragging her anchor?",
                    "Bearings of fixed marks change steadily and the cable jerks and slackens",
-                   "The ship swings round to the tidal stream at each change of the tide",
+                   "The ship swings round to face the tidal stream at each change of the tide",
                    "The cable leads steadily ahead and stays taut as the wind freshens",
                    "The ship yaws to and fro about her anchor in a steady arc",
                    "Anchor watch (STCW Code section A-VIII/2, watchkeeping at anchor): cross "
@@ -3611,7 +3617,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"A heavy lift is hoisted clear of the quay by the ship's own crane. Where does "
                    "its weight act as far as the ship's stability is concerned?",
                    "At the head of the crane jib, from the moment it leaves the quay",
-                   "At its final stowage position in the hold, once it is lifted",
+                   "At its final stowage position in the hold, from the moment it is lifted",
                    "At the base of the crane pedestal on the main deck",
                    "At the quay, until the lift is landed on board",
                    "Ship stability, suspended weights: a freely hanging weight acts at its point "
@@ -3620,7 +3626,8 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "lift.\nKey words: heavy lift, point of suspension, rise of G"},
                   {"Before a heavy lift with the ship's own gear, why are slack tanks avoided?",
                    "Their free surface would reduce GM and increase the list during the lift",
-                   "Slack tanks make the draught readings at the quay unreliable",
+                   "Slack tanks make the draught readings and the list measured at the quay "
+                   "unreliable",
                    "Full tanks would make the ship too stiff for the crane to work",
                    "The crane's hydraulic system draws on the ballast tanks' air pipes",
                    "Heavy-lift practice (stability booklet and the crane manufacturer's limits): "
@@ -3630,7 +3637,8 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"When loading a heavy lift from the quay with the ship's crane, when is the "
                    "list usually greatest?",
                    "Just after the load is lifted clear, with the jib at its greatest outreach",
-                   "When the load has been lowered into the hold and landed on the centreline",
+                   "When the load has been lowered into the hold and landed on the ship's "
+                   "centreline",
                    "Before the load is lifted, while the hook is being attached",
                    "When the crane is slewed back to stow the jib after landing",
                    "Heavy-lift practice: the heeling moment is the weight times its distance off "
@@ -3715,7 +3723,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "An unlocked twistlock lets the container lift and shift as the ship rolls",
                    "A locked twistlock prevents the reefer cables from chafing",
                    "Locked twistlocks carry the weight of the containers above them",
-                   "The terminal cannot release the lashing bridges until they are locked",
+                   "The terminal cannot release the lashing bridges until all of them are locked",
                    "Cargo Securing Manual (SOLAS VI/5.6): twistlocks fix each container to the "
                    "one below; one left unlocked lets the upper tiers lift and slide under the "
                    "rolling and pitching forces, which can collapse a whole stack.\nKey words: "
@@ -3742,7 +3750,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "segregation"},
                   {"On watch with refrigerated containers on board, what does the officer check?",
                    "That each is powered and at its set temperature, and records the readings",
-                   "That the containers' doors are opened each watch to ventilate the cargo",
+                   "That the containers' doors are opened once each watch to ventilate the cargo",
                    "That the reefer plugs are disconnected in rain to avoid short circuits",
                    "That each unit's set temperature is changed to match the outside air",
                    "Reefer container practice (ship's procedures under ISM Code section 7): the "
@@ -3786,7 +3794,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "substance?",
                    "In black digits at least 65 mm high on the placard or an orange panel",
                    "Only on the dangerous goods declaration, never on the container",
-                   "In red digits on a white panel fixed to the container's doors only",
+                   "In red digits on a white panel fixed to the container's rear doors only",
                    "By the class number alone, since the UN number is on the manifest",
                    "IMDG Code, marking of cargo transport units: the UN number appears in black "
                    "digits not less than 65 mm high, either on the lower half of the placard or on "
@@ -3805,7 +3813,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"During loading the officer sees a leaking drum labelled class 8 inside a "
                    "container about to be loaded. What does he do?",
                    "Stop its loading and report it, as leaking packages are not shipped",
-                   "Load it, but stow it on deck where any leakage can drain overboard",
+                   "Load it, but stow it on deck where any leakage can drain away overboard",
                    "Load it as planned and note the leak in the cargo log only",
                    "Wash the drum down with sea water and let loading continue",
                    "IMDG Code: packages that are damaged or leaking are not accepted for "
@@ -3845,7 +3853,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "The temperature at which emergency procedures must be started",
                    "The highest temperature at which it may be safely carried",
                    "The temperature at which it ignites by itself in air",
-                   "The temperature to which the reefer unit is normally set",
+                   "The temperature to which the reefer unit is normally set during the voyage",
                    "IMDG Code, class 5.2 and self-reactive substances: the control temperature is "
                    "the highest at which the substance can be carried safely; the emergency "
                    "temperature, higher, is where the emergency procedures begin. The officer "
@@ -3942,7 +3950,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "The cell guides and their entry guides at the top of the hold",
                    "The double-bottom tank air pipes in the engine room",
                    "The side shell plating below the waterline amidships",
-                   "The lashing bridges' walkways, far above the hatch covers",
+                   "The lashing bridges' walkways, high above the hatch covers on deck",
                    "Container ship inspection practice (class survey guidance): a container "
                    "lowered off-centre strikes the entry guides and cell guides, which bend; a "
                    "distorted guide jams later containers and must be reported for repair before "
@@ -4035,7 +4043,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"A ship in ballast has pitched heavily into a head sea. Where does the officer "
                    "look for slamming damage?",
                    "The forward bottom plating and its internal framing",
-                   "The stern frame, rudder stock and rudder carrier",
+                   "The stern frame, the rudder stock and the rudder carrier",
                    "The side shell at the waterline amidships",
                    "The accommodation deckhead and the funnel casing",
                    "Ship structure: in a light, shallow-draught condition the forefoot lifts "
@@ -4057,7 +4065,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"Why are the freeing ports in the bulwarks checked after heavy weather?",
                    "Jammed or blocked ports keep water on deck and reduce stability",
                    "Open freeing ports let sea water into the accommodation",
-                   "Freeing ports are closed in heavy weather and must be reopened",
+                   "Freeing ports are closed in heavy weather and must then be reopened",
                    "Their shutters are used as fairleads for the mooring lines",
                    "Load Line Convention, Annex I, regulation 24: bulwarks forming wells must have "
                    "freeing ports of a minimum area, with shutters that cannot jam; water trapped "
@@ -4078,7 +4086,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "To find water entering through damage that cannot be seen from deck",
                    "To recalculate the trim for the next leg of the passage plan",
                    "To check the echo sounder against the known depth of the tanks",
-                   "Because the Load Line Convention requires every tank sounded daily",
+                   "Because the Load Line Convention requires every tank to be sounded daily",
                    "Heavy weather inspection (IMO resolution A.866(20)): unexplained rises in "
                    "soundings are often the first sign of shell or deck damage, cracks or broken "
                    "air pipes forward, and are reported at once so that the flooding can be "
@@ -4092,7 +4100,7 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                   {"Under the ISM Code, section 10, what must the company's procedures for "
                    "maintaining the ship ensure?",
                    "Inspections at set intervals, with defects reported, corrected and recorded",
-                   "Inspections only at class surveys, with the surveyor keeping the records",
+                   "Inspections only at class surveys, with the class surveyor keeping the records",
                    "Inspections whenever the master sees fit, with no records needed",
                    "Yearly inspections by the flag State, with results sent to IMO",
                    "ISM Code 10.2: inspections are held at appropriate intervals, any "
@@ -4217,7 +4225,8 @@ std::span<const Syllabus> deckOperationalSyllabus() {
                    "coating condition, POOR, ESP Code"},
                   {"Under the ESP Code, what is \"substantial corrosion\"?",
                    "Wastage beyond 75% of the allowable margin, but within acceptable limits",
-                   "Wastage beyond 25% of the original plate thickness, whatever the margin",
+                   "Wastage beyond 25% of the original plate thickness, whatever the allowable "
+                   "margin",
                    "Any corrosion that requires the steel to be renewed at once",
                    "Coating breakdown over more than 20% of the area of a space",
                    "2011 ESP Code: substantial corrosion is corrosion whose pattern shows "

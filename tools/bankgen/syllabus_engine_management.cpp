@@ -26,7 +26,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
              {"Marine diesel engine",
               "Design features and operative mechanism of the marine diesel engine and its "
               "auxiliaries: cycles, scavenging, turbocharging, fuel injection, performance",
-              {"engf.machinery", "eng.piston_speed", "eng.sfoc", "eng.thermal_efficiency"},
+              {},
               {
                   {"In a uniflow-scavenged two-stroke crosshead engine, how do the air and the "
                    "exhaust gas pass through the cylinder?",
@@ -1359,7 +1359,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
          {
              {"Diesel engines: operation and maintenance",
               "Operation and maintenance of marine diesel engines, and assessing their performance",
-              {"eng.sfoc", "eng.thermal_efficiency", "eng.piston_speed", "engf.machinery"},
+              {},
               {
                   {"A scavenge fire starts in one unit of a two-stroke main engine at sea. What is "
                    "the first action?",
@@ -1767,7 +1767,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
              {"Auxiliary machinery: operation and maintenance",
               "Operation and maintenance of auxiliary machinery: pumping and piping systems, "
               "auxiliary boiler plant, steering gear",
-              {"eng.pump_power"},
+              {},
               {
                   {"On a tanker of 10,000 gross tonnage and above, what must the main steering "
                    "gear achieve after a single failure in one of its power actuating systems, "
@@ -2150,7 +2150,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
          {
              {"Fuel oil systems and bunkering",
               "Fuel oil systems: bunkering, storage, treatment, quantities, sulphur limits",
-              {"eng.sulphur", "eng.endurance", "stab.tank_volume"},
+              {"eng.sulphur"},
               {
                   {"Under SOLAS Chapter II-2, regulation 4.2, how hot may fuel oil in storage "
                    "tanks normally be heated?",
@@ -2308,7 +2308,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
               }},
              {"Pumps and piping systems",
               "Operation and maintenance of pumps and piping systems",
-              {"eng.pump_time", "eng.pump_power"},
+              {},
               {
                   {"After a length of fuel oil pressure piping has been renewed, to what pressure "
                    "is it normally hydraulically tested under classification rules?",
@@ -2365,7 +2365,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
          {
              {"Electrotechnology and power electronics",
               "Marine electrotechnology, electronics, power electronics",
-              {"elec.ohm", "elec.power", "elec.three_phase", "elec.transformer", "elec.star_delta"},
+              {},
               {
                   {"Why can large variable frequency drives cause trouble on a ship's electrical "
                    "network?",
@@ -2627,7 +2627,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
              {"Generator and distribution system",
               "Design features and configuration of automatic control equipment and safety devices "
               "of the generator and distribution system",
-              {"elec.gen_frequency", "engf.electrical"},
+              {},
               {
                   {"What is discrimination (selectivity) in a ship's electrical protection system?",
                    "Only the breaker nearest the fault trips, so the rest stay supplied",
@@ -2829,7 +2829,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
              {"Control of electric motors",
               "Design features and configuration of operational control equipment for electric "
               "motors",
-              {"elec.sync_speed", "elec.motor_slip"},
+              {},
               {
                   {"Why does a variable frequency drive supplying an induction motor keep the "
                    "ratio of voltage to frequency about constant below rated speed?",
@@ -3165,7 +3165,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
          {
              {"Troubleshooting electrical and control equipment",
               "Troubleshooting electrical and electronic control equipment",
-              {"elec.ohm", "elec.resistors", "engf.electrical"},
+              {},
               {
                   {"On an insulated 440 V three-phase system, one earth lamp goes dark while the "
                    "other two glow brighter. What does this show?",
@@ -3799,7 +3799,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
          {
              {"Marine engineering practice",
               "Theoretical knowledge of marine engineering practice",
-              {"eng.torque", "engf.workshop"},
+              {},
               {
                   {"How is a shrink fit made, for example a coupling on a shaft?",
                    "The outer part is heated to expand it, slid on and left to grip as it cools",
@@ -4011,7 +4011,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
               }},
              {"Planning maintenance",
               "Planning maintenance, including statutory and class verifications",
-              {"eng.maintenance", "eng.man_hours"},
+              {},
               {
                   {"Under the ISM Code, section 10.3, what must the safety management system "
                    "provide for equipment whose sudden operational failure may result in hazardous "
@@ -4247,7 +4247,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
          {
              {"Detecting malfunctions and locating faults",
               "Detection of machinery malfunction, location of faults and action to prevent damage",
-              {"engf.machinery"},
+              {},
               {
                   {"The vibration spectrum of a centrifugal pump shows a high peak at once per "
                    "revolution (1×), mainly in the radial direction. What is the likely cause?",
@@ -4305,7 +4305,8 @@ std::span<const Syllabus> engineManagementSyllabus() {
                   {"The vibration of the main engine's turbocharger rises suddenly at constant "
                    "load. What does the chief engineer do?",
                    "Reduce the load and investigate for blade damage, fouling or bearing failure",
-                   "Increase the load so that the turbocharger runs through its critical speed",
+                   "Increase the load so that the turbocharger runs quickly through its critical "
+                   "speed",
                    "Wash the turbine side with water at full load to clean the blades",
                    "Carry on until arrival, since turbochargers always vibrate a little",
                    "Fault detection: a sudden vibration change means the rotor's balance or "
@@ -4327,7 +4328,8 @@ std::span<const Syllabus> engineManagementSyllabus() {
                    "chief engineer decide first?",
                    "Reduce speed, check the oil supply and header tank, and inform the bridge",
                    "Increase speed so that the shaft lifts on a thicker oil film",
-                   "Switch off the temperature sensor, since the sea cools the bearing",
+                   "Switch off the high-temperature alarm, since the sea outside cools the bearing "
+                   "anyway",
                    "Pump sea water into the stern tube to cool the bearing directly",
                    "Fault detection: an oil-lubricated stern bearing overheats from lack of oil, "
                    "water in the oil, misalignment or a fouled rope; a wiped aft bearing can "
@@ -4348,7 +4350,8 @@ std::span<const Syllabus> engineManagementSyllabus() {
                    "The position of each crosshead near bottom dead centre, which drops as "
                    "bearings wear",
                    "The temperature of each main bearing's oil outlet",
-                   "The iron content of the system oil in the sump, by magnetic sensors",
+                   "The iron content of the system oil in the sump, measured continuously by "
+                   "magnetic sensors",
                    "The vibration of the engine frame at each cylinder",
                    "Fault detection: proximity sensors measure the distance to the crosshead at "
                    "bottom dead centre on every revolution; wear of crosshead, crankpin or main "
@@ -4369,7 +4372,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
                    "Restricted cooling in that unit, from deposits, a valve or trapped air",
                    "A fouled central cooler serving the whole engine",
                    "A higher sea water temperature at the sea chest",
-                   "A faulty thermostatic valve on the engine outlet main",
+                   "A faulty thermostatic valve on the engine's common jacket water outlet main",
                    "Fault location: a common cause (cooler, thermostatic valve, sea temperature) "
                    "would affect all units; a single unit points to its own water passages (scale, "
                    "sludge), a throttled or closed valve, air trapped at its outlet, or more heat "
@@ -4412,7 +4415,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
                    "frame measure?",
                    "The wear-down of the aft stern tube bearing",
                    "The axial float of the propeller shaft",
-                   "The clearance between propeller and rudder",
+                   "The clearance between the propeller and rudder",
                    "The run-out of the propeller shaft flange",
                    "Stern tube inspection: the gap between the shaft and a fixed reference at the "
                    "stern tube end is measured with the poker gauge and compared with the original "
@@ -4484,7 +4487,8 @@ std::span<const Syllabus> engineManagementSyllabus() {
                   {"How is the tooth contact of a reduction gear checked during inspection?",
                    "By a thin coat of marking blue, turning the gears and reading the contact "
                    "pattern",
-                   "By measuring the gear's temperature after one hour at full power",
+                   "By measuring the gear casing's temperature rise after one hour of running at "
+                   "full power",
                    "By listening to the gears with a stethoscope while they turn",
                    "By weighing the pinion to find how much metal it has lost",
                    "Inspection: a marking compound on the teeth shows where they bear; the pattern "
@@ -4494,7 +4498,8 @@ std::span<const Syllabus> engineManagementSyllabus() {
                   {"Why is the fuel pump lead (injection timing) checked after a fuel pump of a "
                    "main engine has been overhauled?",
                    "Wrong timing changes that unit's maximum pressure, fuel use and temperatures",
-                   "The lead sets the quantity of fuel that the pump delivers at full load",
+                   "The lead sets the quantity of fuel that the pump delivers to the unit at full "
+                   "load",
                    "The check shows whether the fuel pump's plunger is worn out",
                    "The timing decides the opening pressure of the fuel valve on the cover",
                    "Adjustment: reassembly can shift the cam, roller or plunger position; the lead "
@@ -4583,7 +4588,8 @@ std::span<const Syllabus> engineManagementSyllabus() {
                    "correct",
                    "The reference block warms the probe to working temperature",
                    "The block removes old couplant from the probe face",
-                   "The gauge only works properly after it has first measured a known defect",
+                   "The gauge only works properly after it has first measured a known, machined "
+                   "defect",
                    "Non-destructive examination: the gauge converts echo time into thickness using "
                    "the sound velocity; setting it on a block of known thickness of the same "
                    "material, and checking zero, prevents systematic errors.\nKey words: "
@@ -4601,7 +4607,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
                   {"Why is a couplant (gel or oil) used between the probe and the surface in "
                    "ultrasonic testing?",
                    "Air would reflect the sound, so the couplant lets it pass into the metal",
-                   "It protects the probe's crystal from the heat of the component",
+                   "It protects the probe's piezoelectric crystal from the heat of the component",
                    "It cleans the surface of rust and scale during the scan",
                    "It colours any crack so that it can be seen afterwards",
                    "Non-destructive examination: the acoustic mismatch between air and steel "
@@ -4611,7 +4617,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
                    "an ultrasonic examination then made?",
                    "To find how deep the crack goes, which penetrant cannot show",
                    "To clean the penetrant out of the crack before repair",
-                   "To confirm the crankshaft is made of ferromagnetic steel",
+                   "To confirm that the crankshaft is made of ferromagnetic steel",
                    "To measure the crankshaft's deflection at that web",
                    "Non-destructive examination: penetrant shows only a crack's surface length; "
                    "its depth and extent inside, which decide whether it can be ground out or the "
@@ -4681,7 +4687,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
                   {"Why must rescue equipment and a rescue plan be ready before anyone enters an "
                    "enclosed space?",
                    "Many deaths are rescuers who enter unprotected to help a collapsed person",
-                   "The classification society inspects the rescue equipment at each entry",
+                   "The classification society must inspect the rescue equipment at each entry",
                    "Rescue equipment is needed to ventilate the space before it is entered",
                    "The rescue plan tells the person entering how long he may stay inside",
                    "IMO resolution A.1203(33) and SOLAS III/19 enclosed-space drills: when someone "
@@ -4726,7 +4732,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
                    "The fuel pump stopped at its starter, with a sign hung on the starter panel",
                    "One valve closed upstream, since the downstream valve holds back no pressure",
                    "The pipe left to cool for an hour, after which any trapped pressure will have "
-                   "leaked away",
+                   "leaked away by itself",
                    "Isolation of pressure systems (Code of Safe Working Practices): every valve "
                    "that could admit fluid is closed, locked and tagged, and the trapped section "
                    "is vented and drained to prove it is at zero pressure before a joint is "
@@ -4766,7 +4772,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
                    "operations, permit coordination, hot work"},
                   {"Where is a permit to work kept while the work is in progress?",
                    "Displayed at the work site, with a copy held by the issuing officer",
-                   "Locked in the master's safe, so that nobody on board can change it",
+                   "Locked in the master's safe, so that nobody on board can alter or lose it",
                    "With the company's safety department ashore",
                    "Nowhere, since it is only needed before the work starts",
                    "Permit-to-work practice: the permit at the job tells everyone what is "
@@ -4815,7 +4821,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
                    "Clean, gas-free and test it, and issue a hot work permit with a fire watch",
                    "Blow the pipe through with compressed air and start once it is cool",
                    "Fill the pipe with water and weld while the water is still inside",
-                   "Paint the pipe with fire-resistant paint around the area to be welded",
+                   "Paint the pipe with a fire-resistant paint all around the area to be welded",
                    "Hot work safety (Code of Safe Working Practices and the SMS hot work "
                    "procedure): residues in a pipe or tank can give flammable vapour; the item is "
                    "isolated, cleaned and gas-freed, the atmosphere tested, combustibles removed, "
@@ -4885,7 +4891,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
                    "Acid or alkali splashed in the eye must be flushed with water at once",
                    "The water cools the batteries when they are on heavy charge",
                    "Class requires fresh water outlets at every room with a door",
-                   "The stations supply water for topping up the battery cells",
+                   "The stations supply the distilled water for topping up the battery cells",
                    "Protective equipment and hazards (Code of Safe Working Practices; chemical "
                    "SDS): seconds count with corrosive splashes; immediate, prolonged flushing "
                    "limits eye damage, and goggles or face shields are worn when handling battery "
@@ -4895,7 +4901,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
                    "A glove can be caught and pull the hand into the machine",
                    "Gloves make the work piece slip in the chuck",
                    "Gloves reduce the accuracy of the measurements",
-                   "Gloves become hot from the cutting fluid and the swarf",
+                   "Gloves become too hot from the cutting fluid and the swarf",
                    "Machinery hazards (Code of Safe Working Practices): rotating chucks, spindles "
                    "and swarf can catch loose gloves, sleeves, hair or jewellery and drag the "
                    "person in; close-fitting clothing, eye protection and guards are used "
@@ -4905,7 +4911,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
                    "Stop, leave it undisturbed, seal off the area and have it identified and "
                    "removed by experts",
                    "Wet it with water and carry on removing it carefully with hand tools, wearing "
-                   "a dust mask",
+                   "a paper dust mask",
                    "Sweep it up quickly and put it in the incinerator with other waste",
                    "Paint it over so that the fibres are held down, and carry on",
                    "Machinery hazards (SOLAS II-1/3-5 bans new asbestos-containing materials): "
@@ -5028,7 +5034,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
              {"Transverse stability",
               "Factors affecting transverse stability and measures to preserve it: KM, KG, GM, GZ, "
               "list, free surface",
-              {"stab.gm", "stab.list", "stab.fsc"},
+              {},
               {
                   {"During a long voyage the chief engineer's fuel transfers will leave several "
                    "wide double-bottom tanks partly full at once. Why must the chief mate be told "
@@ -5259,7 +5265,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
               }},
              {"Draught and displacement",
               "Draught and displacement: TPC, fresh water allowance, tank quantities",
-              {"stab.tpc", "stab.fwa", "stab.tank_volume"},
+              {},
               {
                   {"What does the fresh water allowance of a ship give?",
                    "How far the ship sinks going from sea water to fresh water at summer "
@@ -5682,10 +5688,8 @@ std::span<const Syllabus> engineManagementSyllabus() {
                    "of each anniversary date under the harmonised system.\nKey words: "
                    "International Load Line Certificate, five years"},
               }},
-             {"SOLAS", "Responsibilities under SOLAS", {"reg.solas"}},
-             {"MARPOL",
-              "Responsibilities under MARPOL",
-              {"reg.marpol", "eng.oil_discharge", "eng.ows_ppm", "eng.sulphur"}},
+             {"SOLAS", "Responsibilities under SOLAS", {}},
+             {"MARPOL", "Responsibilities under MARPOL", {}},
              {"Health declarations and the IHR",
               "Maritime declarations of health and the International Health Regulations",
               {},
@@ -5745,7 +5749,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
              {"Instruments on the safety of ship, persons and cargo",
               "Responsibilities under the instruments affecting the safety of ship, passengers, "
               "crew and cargo (ISM, ISPS, STCW, MLC)",
-              {"reg.codes", "reg.stcw"}},
+              {}},
              {"Methods and aids to prevent pollution",
               "Methods and aids to prevent pollution of the environment by ships",
               {},
@@ -6298,7 +6302,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
              {"Conventions and national legislation",
               "International maritime conventions and recommendations, and national legislation, "
               "on crew and work on board",
-              {"reg.stcw", "reg.codes", "safety.rest_hours"},
+              {"reg.codes"},
               {
                   {"Under the MLC, 2006, Standard A2.1, who must sign a seafarer's employment "
                    "agreement?",
@@ -6321,7 +6325,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
              {"Task and workload management",
               "Planning and coordination, personnel assignment, time and resource constraints, "
               "prioritisation",
-              {"eng.man_hours"},
+              {},
               {
                   {"Time in port allows only one of these engine-room jobs to be done. Which does "
                    "the chief engineer put first?",
@@ -6367,7 +6371,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
                   {"Why does the chief engineer plan maintenance around the ship's voyage "
                    "schedule?",
                    "Jobs that need the main engine stopped are fitted into port stays",
-                   "All maintenance must by law be done at sea, never in port",
+                   "All maintenance must by law be done at sea, and never in port or at anchor",
                    "The voyage schedule sets the running hours of each machine",
                    "The charterer decides which maintenance jobs may be done",
                    "Task and workload management: immobilising work (main engine, stern tube, sea "
@@ -6377,7 +6381,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
                   {"Why does the chief engineer book shore services, such as cranes, spare "
                    "deliveries and class attendance, well before a port stay?",
                    "So that the resources arrive when the planned work needs them",
-                   "So that the crew do not need to do any work during the stay",
+                   "So that the crew do not need to do any work at all during the stay",
                    "So the port charges less for the ship's time alongside",
                    "So the agent can cancel the port stay if it is not needed",
                    "Task and workload management: jobs depending on outside resources are "
@@ -6388,7 +6392,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
                    "chief engineer deal with it?",
                    "Assess its risk and reprioritise, deferring lower-priority work",
                    "Add it to the end of the list and do it if time remains",
-                   "Ask the crew to work through their rest hours to do everything",
+                   "Ask the crew to work through their rest hours to get everything done",
                    "Refuse it, since the plan for the stay has already been agreed",
                    "Task and workload management: plans are updated as conditions change; the new "
                    "job is ranked by safety and operational importance, people and time "
@@ -6420,7 +6424,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
               "Allocation and prioritisation of resources, communication on board and ashore, team "
               "experience, assertiveness and leadership including motivation, situational "
               "awareness",
-              {"safef.leadership"},
+              {},
               {
                   {"A junior engineer sees that the second engineer is about to open a pressurised "
                    "filter by mistake. What does good engine-room resource management expect of "
@@ -6470,7 +6474,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
                    "What does the chief engineer do?",
                    "Share out tasks to others and stay free to oversee the whole situation",
                    "Take over all the second engineer's tasks himself at once",
-                   "Let the second engineer carry on, since he knows the plant best",
+                   "Let the second engineer carry on by himself, since he knows the plant best",
                    "Stop all tasks until the second engineer has caught up",
                    "Engine-room resource management: task saturation leads to missed alarms and "
                    "errors; the leader redistributes work, prioritises, and keeps the overall "
@@ -6502,7 +6506,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
              {"Decision-making techniques",
               "Situation and risk assessment, generating options, choosing a course of action, "
               "evaluating the outcome",
-              {"safety.risk"},
+              {},
               {
                   {"After a decision has been carried out, what is the last step of a sound "
                    "decision-making process?",
@@ -6554,7 +6558,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
                    "situation, counters it.\nKey words: plan continuation bias, stop criteria"},
                   {"In a risk matrix, which two factors set the rating of a risk?",
                    "The likelihood of the event and the severity of its consequences",
-                   "The cost of the job and the number of people doing it",
+                   "The cost of the job and the number of people needed to carry it out",
                    "The time available and the experience of the team",
                    "The age of the machinery and its running hours",
                    "Decision-making and risk assessment: risk combines how likely a harmful event "
@@ -6563,7 +6567,7 @@ std::span<const Syllabus> engineManagementSyllabus() {
                   {"What is confirmation bias in fault finding?",
                    "Favouring evidence for the first idea and ignoring what contradicts it",
                    "Checking each fault twice before any action is taken at all",
-                   "Confirming every decision with the company ashore before acting on it",
+                   "Confirming every decision with the company's office ashore before acting on it",
                    "Asking the crew to confirm that they have understood orders",
                    "Decision-making: once a cause is suspected, people tend to see only the "
                    "readings that fit it; deliberately looking for disconfirming evidence and "

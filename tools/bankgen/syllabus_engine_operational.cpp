@@ -132,7 +132,8 @@ std::span<const Syllabus> engineOperationalSyllabus() {
                    "watches. Why is this significant?",
                    "It shows a new leak, of sea water, cooling water or oil, to be traced and "
                    "stopped",
-                   "It is normal in a seaway and needs no entry in the engine-room log",
+                   "It is normal in a heavy seaway and needs no entry in the engine-room log or "
+                   "report",
                    "It shows that the bilge high-level alarm has been set too low",
                    "It shows that the oily-water separator is running too slowly",
                    "Routine watch duties: comparing soundings and pumping intervals with "
@@ -145,7 +146,8 @@ std::span<const Syllabus> engineOperationalSyllabus() {
                    "or cylinder head",
                    "Normal thermal contraction of the water, which needs no action",
                    "The sea-water side of the cooler is fouled and must be cleaned",
-                   "The jacket water temperature controller has failed in the open position",
+                   "The jacket water temperature controller has failed in the open position, "
+                   "overcooling the water",
                    "Machinery watchkeeping practice: a closed jacket water system should keep "
                    "its level; steady loss means a leak to the bilge, to the cooler's sea-water "
                    "side or into a cylinder, to be traced and reported.\nKey words: expansion "
@@ -206,8 +208,8 @@ std::span<const Syllabus> engineOperationalSyllabus() {
                    "That communication with the bridge works and the transfer is acknowledged at "
                    "both ends",
                    "That the engine is stopped, since control can only change over at rest",
-                   "That the governor and the overspeed trip are disconnected for manual "
-                   "running",
+                   "That the governor and the overspeed trip are disconnected for manual running "
+                   "from the stand",
                    "That the engine telegraph is switched off so orders come by telephone only",
                    "SOLAS chapter II-1 regulation 37: orders reach the normal control position by "
                    "two independent means, one an engine-room telegraph, and any other position "
@@ -256,7 +258,8 @@ std::span<const Syllabus> engineOperationalSyllabus() {
                    "By its quick-closing valve, operated from a safe position outside the space",
                    "By the fuel transfer pump's stop button in the engine control room",
                    "It cannot be closed and the tank is left to empty into the fire",
-                   "By flooding the space with fixed CO2, which closes it automatically",
+                   "By flooding the space with fixed CO2, which then closes the valve "
+                   "automatically",
                    "SOLAS chapter II-2 regulation 4.2.2.3.4: a pipe from a storage, settling or "
                    "daily service tank of 500 litres or more above the double bottom has a valve "
                    "on the tank that can be closed from a safe position outside the "
@@ -272,7 +275,8 @@ std::span<const Syllabus> engineOperationalSyllabus() {
                    "cleaned. What does the engineer of the watch do?",
                    "Raise the alarm and call the rescue team, entering only with breathing "
                    "apparatus",
-                   "Go down at once without equipment to bring him out, since time is short",
+                   "Go down at once without breathing apparatus to bring him out, since time is "
+                   "short",
                    "Send another rating down on a line to check whether he is breathing",
                    "Start a portable fan and enter as soon as the oxygen reading is 18%",
                    "IMO resolution A.1203(33) (entering enclosed spaces) and SOLAS chapter III "
@@ -519,8 +523,8 @@ std::span<const Syllabus> engineOperationalSyllabus() {
                    "watch",
                    "By a single sound-powered telephone, since the telegraph is optional "
                    "equipment",
-                   "By two telephones, one automatic and one sound-powered; a telegraph is not "
-                   "required",
+                   "By two telephones, one automatic and one sound-powered; an engine-room "
+                   "telegraph is not required",
                    "SOLAS chapter II-1 regulation 37: at least two independent means of "
                    "communicating orders, one of them an engine-room telegraph giving visual "
                    "indication of orders and responses in the machinery space and on the "
@@ -538,7 +542,7 @@ std::span<const Syllabus> engineOperationalSyllabus() {
                   {"How does the engine control room acknowledge an order received on the "
                    "engine-room telegraph?",
                    "By moving its reply handle to the same order, which stops the bell",
-                   "By ringing the bridge on the telephone to repeat the order back",
+                   "By ringing the bridge on the telephone to repeat the order back to them",
                    "By pressing the alarm acknowledge button on the main alarm panel",
                    "By writing the order in the movement book before carrying it out",
                    "SOLAS chapter II-1 regulation 37 (orders and responses shown at both "

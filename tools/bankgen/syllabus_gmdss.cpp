@@ -2164,7 +2164,8 @@ std::span<const Syllabus> gmdssSyllabus() {
                    "The failure alone neither makes the ship unseaworthy nor is a reason to delay "
                    "her",
                    "The ship must be detained until the failed equipment has been repaired",
-                   "The ship may sail, but only within sea area A1 until the repair is made",
+                   "The ship may sail, but only within sea area A1 until the failed equipment is "
+                   "repaired",
                    "The ship may sail only after the flag State has issued an exemption",
                    "SOLAS Chapter IV regulation 15.8: provided the ship can perform all distress "
                    "and safety functions, a malfunction is not considered as making her "
@@ -2183,7 +2184,8 @@ std::span<const Syllabus> gmdssSyllabus() {
                   {"Which method of ensuring availability does SOLAS IV/15 call duplication of "
                    "equipment?",
                    "Carrying extra radio equipment, so that the functions survive a single failure",
-                   "Carrying spare parts for each radio, and the tools to fit them",
+                   "Carrying spare parts for each radio, and the tools and manuals needed to fit "
+                   "them",
                    "Having a shore company maintain the installation at each port",
                    "Carrying a second qualified GMDSS operator on every watch",
                    "SOLAS Chapter IV regulation 15 and the IMO radio maintenance guidelines for "
@@ -2213,7 +2215,7 @@ std::span<const Syllabus> gmdssSyllabus() {
                    "done?",
                    "Switch off and isolate the transmitter, with a warning notice at the set",
                    "Tell the radio operator to use only low power while the work goes on",
-                   "Only avoid DSC test calls; voice calls carry no voltage to the antenna",
+                   "Only avoid DSC test calls, since voice calls carry no voltage to the antenna",
                    "Nothing, provided the worker wears a safety harness",
                    "ISM Code section 7 (shipboard operations) and safe working practice: the "
                    "antenna carries a high RF voltage when the set transmits, even at low power; "
@@ -2231,7 +2233,7 @@ std::span<const Syllabus> gmdssSyllabus() {
                   {"Which hazard must be controlled where the radio reserve lead-acid batteries "
                    "are charged?",
                    "Hydrogen gas: ventilate the space and keep sparks and flames away",
-                   "Chlorine gas: wear a breathing apparatus when entering the space",
+                   "Chlorine gas: wear a breathing apparatus whenever entering the space",
                    "Carbon monoxide: fit a CO detector next to the charger",
                    "Ozone: charge the batteries only while the ship is in port",
                    "SOLAS IV/13 and battery practice: charging lead-acid cells gives off hydrogen, "

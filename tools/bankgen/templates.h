@@ -25,6 +25,26 @@ std::span<const TemplateInfo> deckFacts();
 std::span<const TemplateInfo> engineFacts();
 std::span<const TemplateInfo> safetyFacts();
 
+// Templates written for one competence group each, with the knowledge items they serve.
+std::span<const TemplateInfo> deckManagementNavigationTemplates();
+std::span<const TemplateUse> deckManagementNavigationUses();
+std::span<const TemplateInfo> deckManagementShipTemplates();
+std::span<const TemplateUse> deckManagementShipUses();
+std::span<const TemplateInfo> deckOperationalNavigationTemplates();
+std::span<const TemplateUse> deckOperationalNavigationUses();
+std::span<const TemplateInfo> deckOperationalShipTemplates();
+std::span<const TemplateUse> deckOperationalShipUses();
+std::span<const TemplateInfo> engineManagementPlantTemplates();
+std::span<const TemplateUse> engineManagementPlantUses();
+std::span<const TemplateInfo> engineManagementShipTemplates();
+std::span<const TemplateUse> engineManagementShipUses();
+std::span<const TemplateInfo> engineOperationalPlantTemplates();
+std::span<const TemplateUse> engineOperationalPlantUses();
+std::span<const TemplateInfo> engineOperationalShipTemplates();
+std::span<const TemplateUse> engineOperationalShipUses();
+std::span<const TemplateInfo> gmdssTemplates();
+std::span<const TemplateUse> gmdssUses();
+
 // The syllabi, one file per competence group.
 std::span<const Syllabus> deckManagementSyllabus();
 std::span<const Syllabus> deckOperationalSyllabus();
@@ -44,10 +64,13 @@ inline double norm360(double d) {
     d = std::fmod(d, 360.0);
     return d < 0 ? d + 360.0 : d;
 }
-// Rounded to `decimals` places, as the answer text shows it.
+// Rounded to `decimals` places, as the answer text shows it: half away from zero on the decimal
+// value (2.675 gives 2.68), not on its binary approximation (2.67499...). The nudge of one part
+// in 10^12 only moves values that are a decimal tie.
 inline double roundTo(double v, int decimals) {
     const double f = std::pow(10.0, decimals);
-    return std::round(v * f) / f;
+    const double scaled = v * f;
+    return std::round(scaled + std::copysign(std::fabs(scaled) * 1e-12, scaled)) / f;
 }
 // A direction with one decimal, three digits before the point ("073.5°").
 inline std::string course1(double d) {
