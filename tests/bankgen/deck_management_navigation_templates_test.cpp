@@ -114,8 +114,8 @@ double cpaOf(double brg, double r, double co, double vo, double ct, double vt) {
 }  // namespace
 
 CheckMap deckManagementNavigationChecks() {
-    CheckMap m;
-    m["mnav.rest_schedule"] = [](const Generated& g) {
+    CheckMap table;
+    table["mnav.rest_schedule"] = [](const Generated& g) {
         const Rest r = restOf(g.p);
         ASSERT_GE(r.daily, 10.0) << g.q.ques;
         const int v = int(g.p[0]);
@@ -138,7 +138,7 @@ CheckMap deckManagementNavigationChecks() {
             expectNumber(g, v == 1 ? r.daily * 7 : r.longestWork);
         }
     };
-    m["mnav.colreg_lights"] = [](const Generated& g) {
+    table["mnav.colreg_lights"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double l = g.p[1], b = g.p[2], fwd = g.p[3];
         if (v == 0) {
@@ -159,7 +159,7 @@ CheckMap deckManagementNavigationChecks() {
                                    l >= 200 ? 100 : l / 2, fwd + 4.5, l / 4};
         expectNumber(g, expected[v]);
     };
-    m["mnav.colreg_sound"] = [](const Generated& g) {
+    table["mnav.colreg_sound"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double l = g.p[1];
         const int sit = int(g.p[2]);
@@ -181,15 +181,16 @@ CheckMap deckManagementNavigationChecks() {
             const std::array<const char*, 5> key{"One prolonged blast", "Two prolonged", "The bell",
                                                  "two short", "Three distinct"};
             EXPECT_TRUE(has(g.q.a, key[std::size_t(sit)])) << g.q.ques << " -> " << g.q.a;
-            if (sit == 2 || sit == 4)
+            if (sit == 2 || sit == 4) {
                 EXPECT_EQ(has(g.q.a, "gong"), l >= 100) << g.q.a;
+            }
         } else {
             const std::array<const char*, 3> key{"One short blast", "Two short blasts",
                                                  "Three short blasts"};
             EXPECT_EQ(g.q.a, key[std::size_t(sit % 3)]) << g.q.ques;
         }
     };
-    m["mnav.colreg_situation"] = [](const Generated& g) {
+    table["mnav.colreg_situation"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double co = g.p[1], vo = g.p[2], rel = g.p[3], ct = g.p[4], vt = g.p[5];
         const double b = co + rel;
@@ -215,10 +216,11 @@ CheckMap deckManagementNavigationChecks() {
         }};
         EXPECT_TRUE(has(g.q.a, key[std::size_t(v)][std::size_t(e)])) << g.q.ques << " -> " << g.q.a;
         // "On the bow" only up to the beam.
-        if (r > 90 && r < 270)
+        if (r > 90 && r < 270) {
             EXPECT_TRUE(has(g.q.ques, "abaft")) << g.q.ques;
+        }
     };
-    m["mnav.arpa_plot"] = [](const Generated& g) {
+    table["mnav.arpa_plot"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double co = g.p[1], vo = g.p[2], dt = g.p[7];
         const double x1 = g.p[4] * std::sin(rad(g.p[3])), y1 = g.p[4] * std::cos(rad(g.p[3]));
@@ -239,7 +241,7 @@ CheckMap deckManagementNavigationChecks() {
         if (v != 2)
             expectRoundingNamed(g);
     };
-    m["mnav.call_master"] = [](const Generated& g) {
+    table["mnav.call_master"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double now = g.p[1], dist = g.p[2], sog = g.p[3] + g.p[4], trig = g.p[5];
         const double change = g.p[6], at = g.p[7];
@@ -250,7 +252,7 @@ CheckMap deckManagementNavigationChecks() {
         for (const auto* w : {&g.q.b, &g.q.c, &g.q.d})
             EXPECT_GE(clockDiff(clockMinutes(*w), expected), 4.0) << g.q.ques << *w;
     };
-    m["mnav.turn_planning"] = [](const Generated& g) {
+    table["mnav.turn_planning"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double speed = g.p[1], radius = g.p[2], alter = g.p[3], rot = g.p[4];
         // ROT in degrees per minute = (V / 60 nm per minute) / R, in radians, times 180 / pi.
@@ -261,7 +263,7 @@ CheckMap deckManagementNavigationChecks() {
         expectNumber(g, expected[v]);
         expectRoundingNamed(g);
     };
-    m["mnav.squat_ukc"] = [](const Generated& g) {
+    table["mnav.squat_ukc"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double cb = g.p[1], k = g.p[2] == 1 ? 50 : 100, depth = g.p[3], tide = g.p[4],
                      draft = g.p[5], speed = g.p[6], req = g.p[7];
@@ -279,7 +281,7 @@ CheckMap deckManagementNavigationChecks() {
             expectNumber(g, draft + squat + req - depth);
         expectRoundingNamed(g);
     };
-    m["mnav.anchor_catenary"] = [](const Generated& g) {
+    table["mnav.anchor_catenary"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double y = g.p[1] + g.p[2], w = g.p[3], h = g.p[4], veered = g.p[5];
         // Catenary of parameter c = H / w: height y above the lowest point at arc length s
@@ -299,7 +301,7 @@ CheckMap deckManagementNavigationChecks() {
         }
         expectRoundingNamed(g);
     };
-    m["mnav.intercept"] = [](const Generated& g) {
+    table["mnav.intercept"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double px = g.p[2] * std::sin(rad(g.p[1])), py = g.p[2] * std::cos(rad(g.p[1]));
         const double ux = g.p[4] * std::sin(rad(g.p[3])), uy = g.p[4] * std::cos(rad(g.p[3]));
@@ -317,7 +319,7 @@ CheckMap deckManagementNavigationChecks() {
             expectNumber(g, lo * 60);
         expectRoundingNamed(g);
     };
-    m["mnav.great_circle"] = [](const Generated& g) {
+    table["mnav.great_circle"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const Vec a = unit(g.p[1], g.p[2]), b = unit(g.p[3], g.p[4]);
         const double dist = deg(std::atan2(norm(cross(a, b)), dot(a, b))) * 60;
@@ -342,7 +344,7 @@ CheckMap deckManagementNavigationChecks() {
             expectNumber(g, rhumb(g.p[1], g.p[2], g.p[3], g.p[4]).second - dist);
         expectRoundingNamed(g);
     };
-    m["mnav.sailings"] = [](const Generated& g) {
+    table["mnav.sailings"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double lat1 = g.p[1], lon1 = g.p[2];
         if (v == 0) {
@@ -360,7 +362,7 @@ CheckMap deckManagementNavigationChecks() {
         }
         expectRoundingNamed(g);
     };
-    m["mnav.tidal_window"] = [](const Generated& g) {
+    table["mnav.tidal_window"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double lw = g.p[1], hl = g.p[2], hw = g.p[3], hh = g.p[4], depth = g.p[5],
                      draft = g.p[6], ukc = g.p[7];
@@ -395,7 +397,7 @@ CheckMap deckManagementNavigationChecks() {
             clockNear(late - g.p[8] / g.p[9] * 60);
         expectRoundingNamed(g);
     };
-    m["mnav.passage_timing"] = [](const Generated& g) {
+    table["mnav.passage_timing"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double dist = g.p[1], speed = g.p[2], a = g.p[5], b = g.p[6], margin = g.p[7];
         const double depart = g.p[3] * 1440 + g.p[4], board = g.p[8];
@@ -412,7 +414,7 @@ CheckMap deckManagementNavigationChecks() {
         }
         expectRoundingNamed(g);
     };
-    m["mnav.zone_draft"] = [](const Generated& g) {
+    table["mnav.zone_draft"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double summer = g.p[1], winter = g.p[2], days = g.p[3] / g.p[4] / 24;
         const double tpc = g.p[6];
@@ -426,7 +428,7 @@ CheckMap deckManagementNavigationChecks() {
             expectNumber(g, draft + g.p[9] * (1025 - g.p[8] * 1000) / 25 / 1000);
         expectRoundingNamed(g);
     };
-    m["mnav.tss_crossing"] = [](const Generated& g) {
+    table["mnav.tss_crossing"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double lane = g.p[1], side = g.p[2], width = g.p[3], speed = g.p[4], stream = g.p[5];
         const double heading = lane + 90 * side;
@@ -444,22 +446,24 @@ CheckMap deckManagementNavigationChecks() {
         if (v != 0)
             expectRoundingNamed(g);
     };
-    m["mnav.amplitude"] = [](const Generated& g) {
+    table["mnav.amplitude"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double lat = g.p[1], dec = g.p[2], observed = g.p[4], var = g.p[5];
         // Azimuth at zero altitude from the PZX triangle: cos Z = sin dec / cos lat.
         const double z = deg(std::acos(std::sin(rad(dec)) / std::cos(rad(lat))));
         const double tb = g.p[3] == 1 ? z : 360 - z;
         double e = std::fmod(tb - observed + 540, 360) - 180;
-        if (v == 0)
+        if (v == 0) {
             EXPECT_NEAR(highLowValue(g.q.a), e, 0.05 + 1e-6) << g.q.ques << g.q.a;
-        if (v == 1)
+        }
+        if (v == 1) {
             EXPECT_NEAR(signedEW(g.q.a), e - var, 0.05 + 1e-6) << g.q.ques << g.q.a;
+        }
         if (v == 2)
             expectDirection(g, firstNumber(g.q.a), tb, 0.05 + 1e-6);
         EXPECT_TRUE(has(g.q.ques, v == 0 ? "High" : "sun")) << g.q.ques;
     };
-    m["mnav.gyro_steaming"] = [](const Generated& g) {
+    table["mnav.gyro_steaming"] = [](const Generated& g) {
         const double c = g.p[1], speed = g.p[2], lat = g.p[3];
         // The Earth's surface moves east at about 900 cos(lat) knots; the gyro tilts by the
         // ratio of the ship's north speed to it, west (High) when she steams north.
@@ -469,7 +473,7 @@ CheckMap deckManagementNavigationChecks() {
         else
             expectDirection(g, firstNumber(g.q.a), c - high, 0.05 + 1e-6);
     };
-    m["mnav.distance_off"] = [](const Generated& g) {
+    table["mnav.distance_off"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double a = g.p[1], run = g.p[2] * g.p[3] / 60;
         // Law of sines in the triangle of the two bearings and the run.
@@ -484,14 +488,14 @@ CheckMap deckManagementNavigationChecks() {
             expectNumber(g, 2.08 * std::sqrt(g.p[6]) + 2.08 * std::sqrt(g.p[4]));
         expectRoundingNamed(g);
     };
-    m["mnav.fix_error"] = [](const Generated& g) {
+    table["mnav.fix_error"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double expected[] = {g.p[1] * std::sin(rad(g.p[2])), g.p[3] / std::sin(rad(g.p[2])),
                                    2 * g.p[4] * g.p[5], g.p[6] * g.p[9] / 100 + g.p[8] * g.p[7]};
         expectNumber(g, expected[v]);
         expectRoundingNamed(g);
     };
-    m["mnav.sensor_errors"] = [](const Generated& g) {
+    table["mnav.sensor_errors"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double t1 = g.p[3], t2 = g.p[4];
         const double trueSpeed = (3600 / t1 + 3600 / t2) / 2;
@@ -505,7 +509,7 @@ CheckMap deckManagementNavigationChecks() {
             expectNumber(g, expected[v]);
         expectRoundingNamed(g);
     };
-    m["mnav.current_triangle"] = [](const Generated& g) {
+    table["mnav.current_triangle"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double track = g.p[1], speed = g.p[2], set = g.p[3], rate = g.p[4];
         auto ground = [&](double heading) {
@@ -535,7 +539,7 @@ CheckMap deckManagementNavigationChecks() {
             expectDirection(g, firstNumber(g.q.a), deg(std::atan2(e2, n2)), 0.05 + 1e-6);
         }
     };
-    m["mnav.avoid_action"] = [](const Generated& g) {
+    table["mnav.avoid_action"] = [](const Generated& g) {
         const double co = g.p[1], vo = g.p[2], ct = g.p[3], vt = g.p[4], r = g.p[5], brg = g.p[6],
                      want = g.p[7];
         EXPECT_LT(cpaOf(brg, r, co, vo, ct, vt), 0.05) << g.q.ques;
@@ -555,7 +559,7 @@ CheckMap deckManagementNavigationChecks() {
             EXPECT_LE(a * b, 1e-9) << g.q.ques << " -> " << g.q.a;
         }
     };
-    m["mnav.steering_test"] = [](const Generated& g) {
+    table["mnav.steering_test"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double rate = g.p[1];
         if (v == 1) {
@@ -567,12 +571,13 @@ CheckMap deckManagementNavigationChecks() {
         expectNumber(g, travel / rate);
         EXPECT_TRUE(has(g.q.a, travel / rate <= limit ? "within" : "over")) << g.q.a;
     };
-    m["mnav.towing"] = [](const Generated& g) {
+    table["mnav.towing"] = [](const Generated& g) {
         const int v = int(g.p[0]);
-        if (v == 0)  // deep water: L = g T^2 / (2 pi)
+        if (v == 0) {  // deep water: L = g T^2 / (2 pi)
             EXPECT_NEAR(firstNumber(g.q.a), 9.81 * g.p[1] * g.p[1] / (2 * kPiT) * g.p[2],
                         0.002 * firstNumber(g.q.a) + 0.5)
                 << g.q.a;
+        }
         if (v == 1)
             expectNumber(g, g.p[3] * g.p[4] * g.p[4] / (8 * g.p[5]));
         if (v == 2) {
@@ -582,7 +587,7 @@ CheckMap deckManagementNavigationChecks() {
         }
         expectRoundingNamed(g);
     };
-    m["mnav.grounding"] = [](const Generated& g) {
+    table["mnav.grounding"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double tonnesPerMetre = g.p[3] * 100;
         const double reaction = (g.p[1] - g.p[2]) * tonnesPerMetre;
@@ -594,7 +599,7 @@ CheckMap deckManagementNavigationChecks() {
             expectNumber(g, reaction * g.p[6] / g.p[5]);
         expectRoundingNamed(g);
     };
-    m["mnav.flooding"] = [](const Generated& g) {
+    table["mnav.flooding"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double perHour = 0.6 * g.p[1] * std::sqrt(2 * 9.81 * g.p[2]) * 3600;
         const double water = g.p[3] * g.p[4];
@@ -606,7 +611,7 @@ CheckMap deckManagementNavigationChecks() {
             expectNumber(g, water / (perHour - g.p[5]) * 60);
         expectRoundingNamed(g);
     };
-    m["mnav.tropical_storm"] = [](const Generated& g) {
+    table["mnav.tropical_storm"] = [](const Generated& g) {
         const double hemi = g.p[1];
         if (g.p[0] == 1) {
             expectNumber(g, g.p[4] / 24 * 100 + g.p[5]);
@@ -624,7 +629,7 @@ CheckMap deckManagementNavigationChecks() {
         }
         EXPECT_TRUE(has(g.q.a, side)) << g.q.ques << g.q.a;
     };
-    m["mnav.geostrophic"] = [](const Generated& g) {
+    table["mnav.geostrophic"] = [](const Generated& g) {
         // Balance of pressure gradient and Coriolis: rho f V = dp / dn.
         const double f = 2 * 7.292e-5 * std::sin(rad(std::fabs(g.p[1])));
         const double knots = 1852.0 / 3600;
@@ -636,7 +641,7 @@ CheckMap deckManagementNavigationChecks() {
                 << g.q.a;
         expectRoundingNamed(g);
     };
-    m["mnav.anchor_watch"] = [](const Generated& g) {
+    table["mnav.anchor_watch"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double cable = g.p[1], loa = g.p[2], antenna = g.p[3];
         if (v == 0)
@@ -651,7 +656,7 @@ CheckMap deckManagementNavigationChecks() {
         }
         expectRoundingNamed(g);
     };
-    m["mnav.radar_ranges"] = [](const Generated& g) {
+    table["mnav.radar_ranges"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double range = 2.21 * std::sqrt(g.p[1]) + 2.21 * std::sqrt(g.p[2]);
         if (v == 0)
@@ -662,7 +667,7 @@ CheckMap deckManagementNavigationChecks() {
             expectNumber(g, 299792458.0 / g.p[4] / 2 / 1852);
         expectRoundingNamed(g);
     };
-    m["mnav.compass_comparison"] = [](const Generated& g) {
+    table["mnav.compass_comparison"] = [](const Generated& g) {
         const double gyro = g.p[1], gErr = g.p[2], compass = g.p[3], var = g.p[4];
         // Compass error is true minus compass; deviation is what is left after variation.
         double ce = std::fmod(gyro + gErr - compass + 540, 360) - 180;
@@ -671,7 +676,7 @@ CheckMap deckManagementNavigationChecks() {
         else
             EXPECT_NEAR(highLowValue(g.q.a), gErr, 1e-6) << g.q.ques << g.q.a;
     };
-    m["mnav.search_plan"] = [](const Generated& g) {
+    table["mnav.search_plan"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0) {
             const double h = g.p[1];
@@ -687,7 +692,7 @@ CheckMap deckManagementNavigationChecks() {
             expectNumber(g, g.p[6] / g.p[7] / g.p[8]);
         expectRoundingNamed(g);
     };
-    m["mnav.meridian_passage"] = [](const Generated& g) {
+    table["mnav.meridian_passage"] = [](const Generated& g) {
         const double alt = g.p[1], dec = g.p[2];
         if (g.p[0] == 0) {
             // The sun bearing south stands south of the zenith: lat = dec + ZD.
@@ -701,19 +706,21 @@ CheckMap deckManagementNavigationChecks() {
         }
         expectRoundingNamed(g);
     };
-    m["mnav.light_arcs"] = [](const Generated& g) {
+    table["mnav.light_arcs"] = [](const Generated& g) {
         // Where own ship lies as seen from the other vessel, relative to her heading.
         const double r = std::fmod(g.p[0] + 180 - g.p[1] + 720, 360);
         const bool ahead = r < 1 || r > 359;
         const bool masthead = r <= 112.5 || r >= 247.5;
         EXPECT_EQ(has(g.q.a, "masthead"), masthead) << g.q.ques << g.q.a;
         EXPECT_EQ(has(g.q.a, "sternlight"), !masthead) << g.q.ques << g.q.a;
-        if (masthead && !ahead)
+        if (masthead && !ahead) {
             EXPECT_TRUE(has(g.q.a, r < 180 ? "green" : "red")) << g.q.ques << g.q.a;
-        if (ahead)
+        }
+        if (ahead) {
             EXPECT_TRUE(has(g.q.a, "both sidelights")) << g.q.ques << g.q.a;
+        }
     };
-    m["mnav.deviation_card"] = [](const Generated& g) {
+    table["mnav.deviation_card"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double a = g.p[1], b = g.p[2], c = g.p[3], d = g.p[4], e = g.p[5];
         auto dev = [&](double h) {
@@ -726,7 +733,7 @@ CheckMap deckManagementNavigationChecks() {
         EXPECT_NEAR(signedEW(g.q.a), expected[v], 0.05 + 1e-6) << g.q.ques << g.q.a;
         expectRoundingNamed(g);
     };
-    m["mnav.gyro_drift"] = [](const Generated& g) {
+    table["mnav.gyro_drift"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double lat = rad(g.p[1]);
         // Earth's rotation (15°/h) split into its vertical (sin lat) and horizontal parts.
@@ -739,41 +746,44 @@ CheckMap deckManagementNavigationChecks() {
             expectNumber(g, g.p[3] / vertical * 60);
         expectRoundingNamed(g);
     };
-    m["mnav.tidal_streams"] = [](const Generated& g) {
+    table["mnav.tidal_streams"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0) {
             const double share = (g.p[5] - g.p[4]) / (g.p[3] - g.p[4]);
             expectNumber(g, g.p[2] * (1 - share) + g.p[1] * share);
             expectRoundingNamed(g);
         }
-        if (v == 1)
+        if (v == 1) {
             EXPECT_LE(clockDiff(clockMinutes(g.q.a), g.p[6] + g.p[8]), 1e-6) << g.q.a;
+        }
         if (v == 2)
             expectNumber(g, g.p[7] + g.p[9]);
     };
-    m["mnav.damage_pumping"] = [](const Generated& g) {
+    table["mnav.damage_pumping"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double water = g.p[1] * g.p[2];
         const double expected[] = {water / g.p[3], water * 1.025, g.p[4] * g.p[5] * 60 / g.p[6]};
         expectNumber(g, expected[v]);
         expectRoundingNamed(g);
     };
-    m["mnav.wave_stats"] = [](const Generated& g) {
+    table["mnav.wave_stats"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double t = g.p[2], grav = 9.81;
         if (v == 0)
             expectNumber(g, 1.86 * g.p[1]);
         // Deep water: L = g T^2 / 2 pi, C = g T / 2 pi (the stem's 1.56 and 3.03 round these).
-        if (v == 1)
+        if (v == 1) {
             EXPECT_NEAR(firstNumber(g.q.a), grav * t * t / (2 * kPiT), 0.5 + 0.002 * t * t * 1.56)
                 << g.q.a;
-        if (v == 2)
+        }
+        if (v == 2) {
             EXPECT_NEAR(firstNumber(g.q.a), grav * t / (2 * kPiT) * 3600 / 1852,
                         0.05 + 0.003 * t * 3)
                 << g.q.a;
+        }
         expectRoundingNamed(g);
     };
-    m["mnav.upthrust"] = [](const Generated& g) {
+    table["mnav.upthrust"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double mctc = g.p[1], l = g.p[3];
         // Moment of the upthrust about the LCF = MCTC x change of trim.
@@ -782,7 +792,7 @@ CheckMap deckManagementNavigationChecks() {
         expectNumber(g, expected[v]);
         expectRoundingNamed(g);
     };
-    m["mnav.star_azimuth"] = [](const Generated& g) {
+    table["mnav.star_azimuth"] = [](const Generated& g) {
         // Azimuth from the body's unit vector in the observer's east-north-up frame.
         const double lat = rad(g.p[1]), dec = rad(g.p[2]), lha = rad(g.p[3]);
         const double east = -std::cos(dec) * std::sin(lha);
@@ -796,7 +806,7 @@ CheckMap deckManagementNavigationChecks() {
             EXPECT_NEAR(highLowValue(g.q.a), e, 0.05 + 1e-6) << g.q.ques << g.q.a;
         }
     };
-    m["mnav.special_lights"] = [](const Generated& g) {
+    table["mnav.special_lights"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double length = g.p[1];
         if (v == 2) {
@@ -809,7 +819,7 @@ CheckMap deckManagementNavigationChecks() {
         EXPECT_EQ(has(g.q.a, "two all-round red"), v == 1) << g.q.a;
         EXPECT_EQ(has(g.q.a, "deck lights"), v == 0 && length >= 100) << g.q.a;
     };
-    m["mnav.search_patterns"] = [](const Generated& g) {
+    table["mnav.search_patterns"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double speed = g.p[2];
         if (v == 0)  // three triangles of three legs, each leg the radius
@@ -822,7 +832,7 @@ CheckMap deckManagementNavigationChecks() {
         }
         expectRoundingNamed(g);
     };
-    m["mnav.sight_intercept"] = [](const Generated& g) {
+    table["mnav.sight_intercept"] = [](const Generated& g) {
         // Calculated altitude from the dot product of the zenith and the body's direction.
         const Vec zenith = unit(g.p[0], 0), body = unit(g.p[1], -g.p[2]);
         const double hc = 90 - deg(std::acos(dot(zenith, body)));
@@ -830,7 +840,7 @@ CheckMap deckManagementNavigationChecks() {
         EXPECT_NEAR(firstNumber(g.q.a), std::fabs(icpt), 0.05 + 1e-6) << g.q.ques << g.q.a;
         EXPECT_TRUE(has(g.q.a, icpt > 0 ? "towards" : "away")) << g.q.a;
     };
-    m["mnav.compass_course"] = [](const Generated& g) {
+    table["mnav.compass_course"] = [](const Generated& g) {
         const double cc = firstNumber(g.q.a);
         // Steering the answer must give the true course: compass + deviation + variation.
         const double h = std::fmod(cc, 360);
@@ -839,11 +849,12 @@ CheckMap deckManagementNavigationChecks() {
         const double dev = g.p[2 + i] * (1 - f) + g.p[2 + (i + 1) % 8] * f;
         expectDirection(g, cc + dev + g.p[1], g.p[0], 0.06);
     };
-    m["mnav.sar_response"] = [](const Generated& g) {
+    table["mnav.sar_response"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double arrive = g.p[3] + g.p[1] / g.p[2] * 60;
-        if (v == 0)
+        if (v == 0) {
             EXPECT_LE(clockDiff(clockMinutes(g.q.a), arrive), 0.5 + 1e-6) << g.q.a;
+        }
         if (v == 1)
             expectNumber(g, g.p[4] - arrive);
         if (v == 2) {
@@ -852,7 +863,7 @@ CheckMap deckManagementNavigationChecks() {
         }
         expectRoundingNamed(g);
     };
-    m["mnav.rest_record"] = [](const Generated& g) {
+    table["mnav.rest_record"] = [](const Generated& g) {
         double total = 0;
         for (int i = 0; i < 7; ++i) {
             EXPECT_GE(g.p[i], 10);  // every day keeps the 24-hour minimum
@@ -861,7 +872,7 @@ CheckMap deckManagementNavigationChecks() {
         expectNumber(g, total);
         EXPECT_TRUE(has(g.q.a, total >= 77 ? "meets" : "falls short")) << g.q.a;
     };
-    m["mnav.bilging"] = [](const Generated& g) {
+    table["mnav.bilging"] = [](const Generated& g) {
         const double l = g.p[1], b = g.p[2], mu = g.p[3], area = g.p[4], d = g.p[5];
         // Volume balance: the water let in to the old draft equals the new layer over the
         // intact waterplane.
@@ -869,7 +880,7 @@ CheckMap deckManagementNavigationChecks() {
         expectNumber(g, g.p[0] == 0 ? sink : d + sink);
         expectRoundingNamed(g);
     };
-    m["mnav.storm_track"] = [](const Generated& g) {
+    table["mnav.storm_track"] = [](const Generated& g) {
         const double brg = g.p[1], r = g.p[2];
         // Closest approach by stepping the two tracks forward a minute at a time.
         double best = 1e9, when = 0;
@@ -890,7 +901,7 @@ CheckMap deckManagementNavigationChecks() {
             EXPECT_NEAR(firstNumber(g.q.a), when, 0.05 + 1.0 / 60) << g.q.ques << g.q.a;
         expectRoundingNamed(g);
     };
-    m["mnav.deviation_analysis"] = [](const Generated& g) {
+    table["mnav.deviation_analysis"] = [](const Generated& g) {
         // Fit A, D and E by least squares over the eight equally spaced headings.
         double a = 0, d = 0, e = 0;
         for (int i = 0; i < 8; ++i) {
@@ -902,7 +913,7 @@ CheckMap deckManagementNavigationChecks() {
         const double expected[] = {a, d, e};
         EXPECT_NEAR(signedEW(g.q.a), expected[int(g.p[0])], 0.05 + 1e-6) << g.q.ques << g.q.a;
     };
-    m["mnav.sar_comms"] = [](const Generated& g) {
+    table["mnav.sar_comms"] = [](const Generated& g) {
         if (g.p[0] == 0) {
             expectNumber(g, 2.5 * std::sqrt(g.p[1]) + 2.5 * std::sqrt(g.p[2]));
             expectRoundingNamed(g);
@@ -911,7 +922,7 @@ CheckMap deckManagementNavigationChecks() {
             EXPECT_LE(clockDiff(clockMinutes(g.q.a), g.p[3] - 60 * g.p[4]), 1e-6) << g.q.a;
         }
     };
-    return m;
+    return table;
 }
 
 }  // namespace velmor::bankgen::checks

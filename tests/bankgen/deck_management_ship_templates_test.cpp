@@ -285,10 +285,12 @@ CheckMap deckManagementShipChecks() {
         if (v == 3)
             expectNumber(g, std::fabs(moment) / g.p[5] * 100.0);
         // Cargo amidships sags the barge; cargo at the ends hogs it.
-        if (v == 0)
+        if (v == 0) {
             EXPECT_NE(g.q.exp.find("sagging"), std::string::npos);
-        if (v == 2)
+        }
+        if (v == 2) {
             EXPECT_NE(g.q.exp.find("hogging"), std::string::npos);
+        }
         expectRoundingNamed(g);
     };
     m["mship.tank_top"] = [](const Generated& g) {
@@ -330,10 +332,12 @@ CheckMap deckManagementShipChecks() {
         if (v == 5)
             expectNumber(g, vol - g.p[4] * sf / (1.0 - x));
         // The stem names its broken stowage convention wherever one applies.
-        if (v == 0 || v == 4 || v == 5)
+        if (v == 0 || v == 4 || v == 5) {
             EXPECT_NE(g.q.ques.find("% of the space it occupies"), std::string::npos);
-        if (v == 1)
+        }
+        if (v == 1) {
             EXPECT_NE(g.q.ques.find("added to the net volume"), std::string::npos);
+        }
         expectRoundingNamed(g);
     };
     m["mship.oil_quantity"] = [](const Generated& g) {
@@ -490,12 +494,15 @@ CheckMap deckManagementShipChecks() {
         const int k = int(g.p[6]);
         const int issue = exp - 60;
         auto range = [&](int a, int b) { return dateOf(a, day) + " to " + dateOf(b, day); };
-        if (v == 0)
+        if (v == 0) {
             EXPECT_EQ(g.q.a, range(issue + 12 * k - 3, issue + 12 * k + 3));
-        if (v == 5)
+        }
+        if (v == 5) {
             EXPECT_EQ(g.q.a, range(issue + 24 - 3, issue + 36 + 3));
-        if (v == 4)
+        }
+        if (v == 4) {
             EXPECT_EQ(g.q.a, dateOf(exp + 3, day));
+        }
         if (v >= 1 && v <= 3) {
             // Months (and days) between completion and expiry decide the rule.
             const int before = (exp - compM) * 31 + (day - compD);

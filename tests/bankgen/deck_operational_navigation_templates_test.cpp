@@ -204,12 +204,14 @@ CheckMap deckOperationalNavigationChecks() {
             std::string text = v == 0 ? g.q.a : g.q.ques;
             for (auto& c : text)
                 c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (*kAllRound[i])
+            if (*kAllRound[i]) {
                 EXPECT_TRUE(has(text, kAllRound[i])) << text;
+            }
             const bool mast = a < 3 && kMasthead[i] > 0;
             EXPECT_EQ(has(text, "masthead"), mast) << text;
-            if (mast && kMasthead[i] == 3)
+            if (mast && kMasthead[i] == 3) {
                 EXPECT_TRUE(has(text, "three masthead")) << text;
+            }
             EXPECT_EQ(has(text, "red and green sidelights"), a == 0) << text;
             EXPECT_EQ(has(text, "a green sidelight"), a == 1) << text;
             EXPECT_EQ(has(text, "a red sidelight"), a == 2) << text;
@@ -275,8 +277,9 @@ CheckMap deckOperationalNavigationChecks() {
     m["onav.watch_time"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double change = g.p[1], s = g.p[2];  // change + retarded, minutes
-        if (v == 0)
+        if (v == 0) {
             EXPECT_NEAR(hoursMinutesText(g.q.a), 240.0 + change, 1e-9) << g.q.a;
+        }
         if (v == 1)
             expectNumber(g, s * (240.0 + change) / 60.0);
         if (v == 2)
@@ -288,10 +291,12 @@ CheckMap deckOperationalNavigationChecks() {
     m["onav.vts_report"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double d = g.p[1], s = g.p[2], now = g.p[3], k = g.p[4];
-        if (v == 0)
+        if (v == 0) {
             EXPECT_LE(clockGap(clock(g.q.a), now + d / s * 60.0), 0.5 + 1e-9) << g.q.a;
-        if (v == 1)
+        }
+        if (v == 1) {
             EXPECT_LE(clockGap(clock(g.q.a), now + d / s * 60.0 - k), 0.5 + 1e-9) << g.q.a;
+        }
         if (v == 2)
             expectNumber(g, d / (k / 60.0));
         if (v == 3)
@@ -425,8 +430,9 @@ CheckMap deckOperationalNavigationChecks() {
             expectDirection(g, firstNumber(g.q.a), best, 0.06);
         if (v == 1)
             expectNumber(g, smg);
-        if (v == 2)
+        if (v == 2) {
             EXPECT_NEAR(hoursMinutesText(g.q.a), g.p[6] / smg * 60.0, 0.6) << g.q.a;
+        }
         if (v == 3)
             expectDirection(g, firstNumber(g.q.a), best - lw, 0.06);
     };
@@ -485,8 +491,9 @@ CheckMap deckOperationalNavigationChecks() {
             expectDirection(g, firstNumber(g.q.a), brg(P{dep, dlat}), 0.5 + 1e-9);
         if (v == 1)
             expectNumber(g, dist);
-        if (v == 2)
+        if (v == 2) {
             EXPECT_LE(clockGap(clock(g.q.a), g.p[6] + dist / g.p[5] * 60.0), 0.5 + 1e-9) << g.q.a;
+        }
         if (v == 3)
             expectNumber(g, dist / g.p[7]);
     };
@@ -622,12 +629,15 @@ CheckMap deckOperationalNavigationChecks() {
             EXPECT_TRUE(has(g.q.ques, "\"" + code + "\"")) << g.q.ques;
             EXPECT_EQ(lower(g.q.a), words) << g.q.a;
         }
-        if (v == 1)
+        if (v == 1) {
             EXPECT_EQ(g.q.a, code) << g.q.ques;
-        if (v == 2)
+        }
+        if (v == 2) {
             EXPECT_TRUE(has(g.q.a, kDw[d])) << g.q.a;
-        if (v == 3)
+        }
+        if (v == 3) {
             EXPECT_EQ(g.q.a, "\"" + std::string(kD[d]) + "\"") << g.q.ques;
+        }
     };
     m["onav.weather_terms"] = [](const Generated& g) {
         const int v = int(g.p[0]);
@@ -653,8 +663,9 @@ CheckMap deckOperationalNavigationChecks() {
                              : nm <= 5        ? "Moderate"
                                               : "Good");
         }
-        if (v == 3)
+        if (v == 3) {
             EXPECT_EQ(g.q.a, g.p[1] < 6 ? "Imminent" : g.p[1] <= 12 ? "Soon" : "Later");
+        }
         if (v == 4) {
             const double h = g.p[1];
             EXPECT_EQ(g.q.a, h <= 0.1    ? "Calm (rippled)"
@@ -734,12 +745,15 @@ CheckMap deckOperationalNavigationChecks() {
         }
         const int kind = int(g.p[1]), before = int(g.p[2]), after = int(g.p[3]);
         // Ease keeps the side and reduces; midships zero; hard over and opposite change side.
-        if (kind == 0)
+        if (kind == 0) {
             EXPECT_TRUE(after * before > 0 && std::abs(after) < std::abs(before));
-        if (kind == 1)
+        }
+        if (kind == 1) {
             EXPECT_EQ(after, 0);
-        if (kind >= 2)
+        }
+        if (kind >= 2) {
             EXPECT_LT(after * before, 0);
+        }
         const std::string side = after > 0 ? "starboard" : "port";
         if (after == 0)
             EXPECT_EQ(g.q.a, "Rudder amidships");
@@ -778,8 +792,9 @@ CheckMap deckOperationalNavigationChecks() {
         const int v = int(g.p[0]), s = int(g.p[2]);
         const char subject = kLetters[s];
         EXPECT_EQ(g.q.ques.substr(g.q.ques.find("ZCZC ") + 6, 1), std::string(1, subject));
-        if (v == 0)
+        if (v == 0) {
             EXPECT_TRUE(has(g.q.a, kWord[s])) << g.q.a;
+        }
         if (v == 1) {
             const bool mandatory =
                 subject == 'A' || subject == 'B' || subject == 'D' || subject == 'L';

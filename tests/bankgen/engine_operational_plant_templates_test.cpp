@@ -117,9 +117,9 @@ int phraseMinutes(const std::string& s) {
 }  // namespace
 
 CheckMap engineOperationalPlantChecks() {
-    CheckMap m;
+    CheckMap table;
     // ---- watchkeeping
-    m["oplant.fuel_flowmeter"] = [](const Generated& g) {
+    table["oplant.fuel_flowmeter"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double dv = (g.p[2] - g.p[1]) / 1000.0, rho15 = g.p[3], t = g.p[4], h = g.p[5];
         const double power = g.p[6], rhoT = g.p[7], c = g.p[8];
@@ -140,7 +140,7 @@ CheckMap engineOperationalPlantChecks() {
         // The density at the meter is the 15 °C density corrected for the temperature.
         EXPECT_NEAR(rhoT, rho15 * (1.0 - 0.00064 * (t - 15.0)), 0.0005 + 1e-9);
     };
-    m["oplant.tank_sounding"] = [](const Generated& g) {
+    table["oplant.tank_sounding"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double a = g.p[1] * g.p[2], d = g.p[3], s = g.p[4], x = g.p[5], rho = g.p[6];
         EXPECT_LT(s, d) << g.q.ques;
@@ -163,7 +163,7 @@ CheckMap engineOperationalPlantChecks() {
             EXPECT_LE(s2, d) << "overfilled: " << g.q.ques;
         }
     };
-    m["oplant.cooler_heat"] = [](const Generated& g) {
+    table["oplant.cooler_heat"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double flow = g.p[1], t1 = g.p[2], x = g.p[3], q = g.p[4];
         const double sw = 1025.0 * 4.0 / 3600.0;  // kW per (m³/h x K)
@@ -179,7 +179,7 @@ CheckMap engineOperationalPlantChecks() {
             EXPECT_GT(out, 55.0);  // jacket water is not cooled to sea temperature
         }
     };
-    m["oplant.alarm_setpoint"] = [](const Generated& g) {
+    table["oplant.alarm_setpoint"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         // Pressures alarm when they fall, speeds when they rise.
         const double sign = has(g.q.ques, "pressure") ? -1.0 : 1.0;
@@ -194,7 +194,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 3)
             expectNumber(g, n * (x - pc) / 100.0);
     };
-    m["oplant.transfer_stop"] = [](const Generated& g) {
+    table["oplant.transfer_stop"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double cap = g.p[1], vol = g.p[2], fill = g.p[3], q = g.p[4], start = g.p[5];
         const double rho = g.p[6], x = g.p[7];
@@ -211,7 +211,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 3)
             expectDuration(g, x / rho / q * 60.0);
     };
-    m["oplant.lub_oil"] = [](const Generated& g) {
+    table["oplant.lub_oil"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double feed = g.p[1], pw = g.p[2], rho = g.p[3];
         if (v == 0)
@@ -223,7 +223,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 3)
             expectNumber(g, g.p[4] * g.p[5] / g.p[6]);  // m² x mm = litres
     };
-    m["oplant.air_start"] = [](const Generated& g) {
+    table["oplant.air_start"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double a = g.p[1], b = g.p[2];
         if (v == 0)
@@ -242,7 +242,7 @@ CheckMap engineOperationalPlantChecks() {
         }
     };
     // ---- main and auxiliary machinery
-    m["oplant.indicated_power"] = [](const Generated& g) {
+    table["oplant.indicated_power"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double area = g.p[2], len = g.p[3], scale = g.p[4], pm = g.p[5], n = g.p[6];
         const double cyl = g.p[7], bp = g.p[8];
@@ -267,7 +267,7 @@ CheckMap engineOperationalPlantChecks() {
             EXPECT_LT(firstNumber(g.q.a), 97.0);
         }
     };
-    m["oplant.compression_ratio"] = [](const Generated& g) {
+    table["oplant.compression_ratio"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double vs = g.p[1], vc = g.p[2], cr = g.p[3], bore = g.p[4], stroke = g.p[5];
         const double swept = kPiT / 4.0 * bore * bore * stroke / 1e6;  // litres from mm
@@ -286,7 +286,7 @@ CheckMap engineOperationalPlantChecks() {
             EXPECT_LT(firstNumber(g.q.a), 18.0);
         }
     };
-    m["oplant.firing_interval"] = [](const Generated& g) {
+    table["oplant.firing_interval"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double cyl = g.p[1], rpm = g.p[3];
         const bool two = g.p[2] == 1.0;
@@ -301,7 +301,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 4)
             expectNumber(g, two ? cyl * rpm : cyl * rpm / 2.0);
     };
-    m["oplant.valve_timing"] = [](const Generated& g) {
+    table["oplant.valve_timing"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double a = g.p[1], b = g.p[2];
         if (v == 0 || v == 1)
@@ -313,7 +313,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 4)
             expectNumber(g, 2.0 * a);
     };
-    m["oplant.fwg_output"] = [](const Generated& g) {
+    table["oplant.fwg_output"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, (g.p[2] - g.p[1]) / g.p[3] * 24.0);
@@ -332,7 +332,7 @@ CheckMap engineOperationalPlantChecks() {
         }
     };
     // ---- pumping
-    m["oplant.pump_head"] = [](const Generated& g) {
+    table["oplant.pump_head"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const auto rho = numbersBefore(g.q.ques, " kg/m³");
         ASSERT_GE(rho.size(), 1u) << g.q.ques;
@@ -349,7 +349,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 3)
             expectNumber(g, rho[0] * kGrav * h / 1000.0);
     };
-    m["oplant.ballast_rate"] = [](const Generated& g) {
+    table["oplant.ballast_rate"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double m = g.p[1], n = g.p[2], q = g.p[3], t = g.p[4];
         if (v == 0)
@@ -361,7 +361,7 @@ CheckMap engineOperationalPlantChecks() {
             EXPECT_GT(firstNumber(g.q.a), 0.0);
         }
     };
-    m["oplant.bilge_ingress"] = [](const Generated& g) {
+    table["oplant.bilge_ingress"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double a = g.p[1], b = g.p[2], c = g.p[3];
         if (v == 0)
@@ -375,7 +375,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 3)
             expectNumber(g, 2.0 * kPiT / 4.0 * std::pow(a / 1000.0, 2) * 3600.0);
     };
-    m["oplant.pipe_velocity"] = [](const Generated& g) {
+    table["oplant.pipe_velocity"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double q = g.p[1], d = g.p[2] / 1000.0, u = g.p[3];
         if (v == 0) {
@@ -387,7 +387,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 2)
             expectNumber(g, u * kPiT / 4.0 * d * d * 3600.0);
     };
-    m["oplant.pump_affinity"] = [](const Generated& g) {
+    table["oplant.pump_affinity"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double r = g.p[2] / g.p[1];
         if (v == 0)
@@ -401,7 +401,7 @@ CheckMap engineOperationalPlantChecks() {
             expectNumber(g, g.p[1] * q2 / g.p[3]);
         }
     };
-    m["oplant.ows_throughput"] = [](const Generated& g) {
+    table["oplant.ows_throughput"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectDuration(g, g.p[2] / g.p[1] * 60.0);
@@ -413,7 +413,7 @@ CheckMap engineOperationalPlantChecks() {
         }
     };
     // ---- electrical and control
-    m["oplant.gen_droop"] = [](const Generated& g) {
+    table["oplant.gen_droop"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double poles = g.p[1], rpm = g.p[2], fr = g.p[3], droop = g.p[4], fnl = g.p[5];
         if (v == 0)
@@ -430,7 +430,7 @@ CheckMap engineOperationalPlantChecks() {
             EXPECT_NEAR(firstNumber(g.q.a), fr, 0.06 * fr) << g.q.ques;
         }
     };
-    m["oplant.synchronising"] = [](const Generated& g) {
+    table["oplant.synchronising"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double bus = g.p[1], slip = std::fabs(g.p[2] - g.p[1]);
         if (v == 0)
@@ -444,7 +444,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 3)
             expectNumber(g, 360.0 * slip);
     };
-    m["oplant.load_sharing"] = [](const Generated& g) {
+    table["oplant.load_sharing"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double r1 = g.p[1], r2 = g.p[2], load = g.p[3];
         EXPECT_LT(load, r1 + r2);
@@ -457,7 +457,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 3)
             expectNumber(g, load * r2 / (r1 + r2));
     };
-    m["oplant.motor_current"] = [](const Generated& g) {
+    table["oplant.motor_current"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double out = g.p[1], volts = g.p[2], pf = g.p[3], eff = g.p[4], k = g.p[5];
         const double flc = out * 1000.0 / (std::sqrt(3.0) * volts * pf * eff);
@@ -470,7 +470,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 3)
             expectNumber(g, out / eff);
     };
-    m["oplant.gen_panel"] = [](const Generated& g) {
+    table["oplant.gen_panel"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double volts = g.p[1], amps = g.p[2], kw = g.p[3], pf = g.p[4];
         const double s = std::sqrt(3.0) * volts * amps / 1000.0;
@@ -488,7 +488,7 @@ CheckMap engineOperationalPlantChecks() {
             EXPECT_LE(firstNumber(g.q.a), 100.0);
         }
     };
-    m["oplant.pid_output"] = [](const Generated& g) {
+    table["oplant.pid_output"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double pb = g.p[2], err = g.p[3], ti = g.p[4], t = g.p[5];
         if (v == 0 || v == 3) {
@@ -504,7 +504,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 2)
             expectNumber(g, 100.0 / numberAfter(g.q.ques, "gain of "));
     };
-    m["oplant.sensor_signal"] = [](const Generated& g) {
+    table["oplant.sensor_signal"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         std::size_t end = 0;
         const std::string from = g.q.ques.substr(g.q.ques.find("ranged ") + 7);
@@ -520,7 +520,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 3)
             expectNumber(g, lo + x / 10.0 * (hi - lo));
     };
-    m["oplant.emergency_battery"] = [](const Generated& g) {
+    table["oplant.emergency_battery"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double lamps = g.p[1], w = g.p[2], volts = g.p[3], ah = g.p[4], use = g.p[5];
         const double i = lamps * w / volts;
@@ -536,7 +536,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 3)
             expectNumber(g, std::floor(ah * use * volts / (g.p[6] * w) + 1e-9));
     };
-    m["oplant.ups_endurance"] = [](const Generated& g) {
+    table["oplant.ups_endurance"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double kwh = g.p[1], load = g.p[2], eff = g.p[3], dod = g.p[4], mins = g.p[5];
         if (v == 0)
@@ -547,7 +547,7 @@ CheckMap engineOperationalPlantChecks() {
             expectNumber(g, kwh * dod * eff / (mins / 60.0));
     };
     // ---- English and communication
-    m["oplant.spoken_reading"] = [](const Generated& g) {
+    table["oplant.spoken_reading"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const int n = int(g.p[1]);
         std::string expected;
@@ -566,7 +566,7 @@ CheckMap engineOperationalPlantChecks() {
         for (const auto* w : {&g.q.b, &g.q.c, &g.q.d})
             EXPECT_NE(*w, expected);
     };
-    m["oplant.manual_units"] = [](const Generated& g) {
+    table["oplant.manual_units"] = [](const Generated& g) {
         struct F {
             const char* from;
             const char* to;
@@ -592,7 +592,7 @@ CheckMap engineOperationalPlantChecks() {
         }
         EXPECT_TRUE(found) << q;
     };
-    m["oplant.abbreviations"] = [](const Generated& g) {
+    table["oplant.abbreviations"] = [](const Generated& g) {
         const auto open = g.q.ques.find('"'), close = g.q.ques.find('"', open + 1);
         const std::string quoted = g.q.ques.substr(open + 1, close - open - 1);
         if (g.p[0] == 0) {
@@ -601,7 +601,7 @@ CheckMap engineOperationalPlantChecks() {
             EXPECT_EQ(initials(quoted), g.q.a) << quoted;
         }
     };
-    m["oplant.telegraph_rpm"] = [](const Generated& g) {
+    table["oplant.telegraph_rpm"] = [](const Generated& g) {
         static const std::array<const char*, 4> kNames{"Dead slow", "Slow", "Half", "Full"};
         const int v = int(g.p[0]);
         auto ahead = [&](int i) { return g.p[static_cast<std::size_t>(1 + i)]; };
@@ -626,7 +626,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 3)
             expectNumber(g, ahead(int(g.p[9])) + astern(int(g.p[10])));
     };
-    m["oplant.bell_book"] = [](const Generated& g) {
+    table["oplant.bell_book"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double mins = g.p[2] - g.p[1], revs = g.p[4] - g.p[3];
         if (v == 0 || v == 3)
@@ -636,7 +636,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 2)
             expectNumber(g, revs * g.p[5] / 1852.0);
     };
-    m["oplant.alarm_level"] = [](const Generated& g) {
+    table["oplant.alarm_level"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double a = g.p[1];
         // LSA Code 7.2: the alarm 80 dB(A) and 10 above ambient; announcements 75 dB(A) and
@@ -653,7 +653,7 @@ CheckMap engineOperationalPlantChecks() {
             EXPECT_GT(firstNumber(g.q.a), 0.0);
         }
     };
-    m["oplant.time_aloud"] = [](const Generated& g) {
+    table["oplant.time_aloud"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const int t = int(g.p[1]);
         if (v == 0) {
@@ -661,14 +661,15 @@ CheckMap engineOperationalPlantChecks() {
             const auto open = g.q.ques.find('"'), close = g.q.ques.find('"', open + 1);
             EXPECT_EQ(phraseMinutes(g.q.ques.substr(open + 1, close - open - 1)), t) << g.q.ques;
         }
-        if (v == 1)
+        if (v == 1) {
             EXPECT_EQ(phraseMinutes(g.q.a), t) << g.q.a;
+        }
         if (v == 2)
             expectClock(g, t - g.p[2] * 60.0);
         if (v == 3)
             expectDuration(g, g.p[3] - t);
     };
-    m["oplant.limit_phrases"] = [](const Generated& g) {
+    table["oplant.limit_phrases"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0) {
             std::size_t end = 0;
@@ -682,7 +683,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 2)
             expectNumber(g, g.p[1] * g.p[2] / 100.0);
     };
-    m["oplant.fraction_phrases"] = [](const Generated& g) {
+    table["oplant.fraction_phrases"] = [](const Generated& g) {
         static const std::vector<std::pair<std::string, double>> kFr = {
             {"one half", 0.5},         {"one third", 1.0 / 3.0}, {"one quarter", 0.25},
             {"two thirds", 2.0 / 3.0}, {"three quarters", 0.75}, {"one fifth", 0.2}};
@@ -705,7 +706,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 2)
             expectNumber(g, x * (1.0 + f));
     };
-    m["oplant.torque_stages"] = [](const Generated& g) {
+    table["oplant.torque_stages"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double tq = g.p[1];
         if (v == 0) {
@@ -720,7 +721,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 2)
             expectNumber(g, tq * g.p[5] / (g.p[5] + g.p[6]));
     };
-    m["oplant.part_number"] = [](const Generated& g) {
+    table["oplant.part_number"] = [](const Generated& g) {
         const auto open = g.q.ques.find('"'), close = g.q.ques.find('"', open + 1);
         const std::string label = g.q.ques.substr(open + 1, close - open - 1);
         std::string expected, digits;
@@ -748,7 +749,7 @@ CheckMap engineOperationalPlantChecks() {
         flush();
         EXPECT_EQ(g.q.a, expected) << label;
     };
-    m["oplant.radio_battery"] = [](const Generated& g) {
+    table["oplant.radio_battery"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double cap = g.p[1], tx = g.p[2], rx = g.p[3], sb = g.p[4], ptx = g.p[5];
         const double prx = g.p[6];
@@ -760,7 +761,7 @@ CheckMap engineOperationalPlantChecks() {
         if (v == 2)
             expectNumber(g, std::ceil(g.p[7] / (cap / mean) - 1e-9));
     };
-    return m;
+    return table;
 }
 
 }  // namespace velmor::bankgen::checks

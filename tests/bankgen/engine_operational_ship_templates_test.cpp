@@ -28,10 +28,10 @@ void expectRoundingNamed(const Generated& g) {
 }  // namespace
 
 CheckMap engineOperationalShipChecks() {
-    CheckMap m;
+    CheckMap table;
 
     // ---- electrical maintenance
-    m["oeng.insulation"] = [](const Generated& g) {
+    table["oeng.insulation"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v <= 1) {
             // Halves for each 10 C rise: a reading taken colder than 40 C is lowered.
@@ -56,7 +56,7 @@ CheckMap engineOperationalShipChecks() {
                                               : "Very good");
         }
     };
-    m["oeng.winding_balance"] = [](const Generated& g) {
+    table["oeng.winding_balance"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v <= 1) {
             const std::array<double, 3> r{g.p[1], g.p[2], g.p[3]};
@@ -82,7 +82,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 4)
             expectNumber(g, g.p[3] / g.p[1] * (235.0 + g.p[2]) - 235.0);
     };
-    m["oeng.motor_protection"] = [](const Generated& g) {
+    table["oeng.motor_protection"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, g.p[1] * 1000.0 / (std::sqrt(3.0) * g.p[2] * g.p[3] * g.p[4]));
@@ -97,13 +97,14 @@ CheckMap engineOperationalShipChecks() {
                                                100, 125, 160, 200, 250, 315, 400};
             const auto it = std::find(sizes.begin(), sizes.end(), fuse);
             ASSERT_NE(it, sizes.end()) << g.q.a;
-            if (it != sizes.begin())
+            if (it != sizes.begin()) {
                 EXPECT_LT(*(it - 1), need);
+            }
         }
         if (v == 3)
             expectNumber(g, std::sqrt(3.0) * g.p[1] * g.p[2] * g.p[3] / 1000.0);
     };
-    m["oeng.cable_size"] = [](const Generated& g) {
+    table["oeng.cable_size"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const std::array<double, 11> sizes{1.5, 2.5, 4, 6, 10, 16, 25, 35, 50, 70, 95};
         const std::array<double, 11> amps{18, 24, 32, 41, 57, 76, 101, 125, 151, 192, 232};
@@ -123,7 +124,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 3)
             expectNumber(g, 0.0175 * g.p[1] / g.p[2]);
     };
-    m["oeng.battery_charge"] = [](const Generated& g) {
+    table["oeng.battery_charge"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, (g.p[1] - 1.12) / 0.16 * 100.0);
@@ -136,7 +137,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 4)
             expectNumber(g, g.p[1] * g.p[2]);
     };
-    m["oeng.meter_readings"] = [](const Generated& g) {
+    table["oeng.meter_readings"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0) {  // shunt carries the rest of the current at the meter's voltage
             const double im = g.p[1] / 1000.0;
@@ -153,14 +154,15 @@ CheckMap engineOperationalShipChecks() {
         if (v == 5)
             expectNumber(g, g.p[1] / g.p[2] * g.p[3]);
     };
-    m["oeng.earth_fault"] = [](const Generated& g) {
+    table["oeng.earth_fault"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, 1.0 / (1.0 / g.p[1] + 1.0 / g.p[2] + 1.0 / g.p[3]));
         if (v == 1)
             expectNumber(g, g.p[1] * g.p[2] / (g.p[2] - g.p[1]));
-        if (v == 2)
+        if (v == 2) {
             EXPECT_EQ(g.q.a, "An earth on phase L" + std::to_string(int(g.p[1])));
+        }
         if (v == 3)
             expectNumber(g, g.p[3] * g.p[1] / g.p[2]);
         if (v == 4)
@@ -168,7 +170,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 5)
             expectNumber(g, g.p[1] * g.p[2] / 0.035);
     };
-    m["oeng.shock_discharge"] = [](const Generated& g) {
+    table["oeng.shock_discharge"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, g.p[1] / g.p[2] * 1000.0);
@@ -181,7 +183,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 3)
             expectNumber(g, g.p[2] * 1e-6 * g.p[1] * g.p[1] / 2.0);
     };
-    m["oeng.generator_tests"] = [](const Generated& g) {
+    table["oeng.generator_tests"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, (g.p[1] - g.p[2]) / g.p[2] * 100.0);
@@ -196,7 +198,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 4)
             expectNumber(g, g.p[1] * g.p[2] / 100.0);
     };
-    m["oeng.diagram_logic"] = [](const Generated& g) {
+    table["oeng.diagram_logic"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0) {
             // The answer's combination must give the asked output; every distractor must not.
@@ -228,7 +230,7 @@ CheckMap engineOperationalShipChecks() {
     };
 
     // ---- workshop
-    m["oeng.drilling"] = [](const Generated& g) {
+    table["oeng.drilling"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const std::array<double, 5> speeds{25, 20, 50, 70, 12};
         if (v == 0)
@@ -240,7 +242,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 3)
             expectNumber(g, g.p[1] * g.p[2]);
     };
-    m["oeng.turning_time"] = [](const Generated& g) {
+    table["oeng.turning_time"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, g.p[1] / (g.p[2] * g.p[3]));
@@ -259,7 +261,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 4)
             expectNumber(g, deg(std::atan((g.p[1] - g.p[2]) / 2.0 / g.p[3])));
     };
-    m["oeng.thread_pitch"] = [](const Generated& g) {
+    table["oeng.thread_pitch"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, 0.6134 * g.p[1]);
@@ -270,7 +272,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 3)
             expectNumber(g, g.p[1] - 1.2269 * g.p[2]);
     };
-    m["oeng.shrink_fit"] = [](const Generated& g) {
+    table["oeng.shrink_fit"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const std::array<double, 5> alpha{11.5e-6, 10.5e-6, 18e-6, 23e-6, 17e-6};
         if (v == 0)
@@ -282,7 +284,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 3)
             expectNumber(g, alpha[std::size_t(g.p[1])] * g.p[2] * 1000.0 * g.p[3]);
     };
-    m["oeng.fits_tolerances"] = [](const Generated& g) {
+    table["oeng.fits_tolerances"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double hl = g.p[1], hh = g.p[2], sl = g.p[3], sh = g.p[4];
         EXPECT_LT(hl, hh);
@@ -303,7 +305,7 @@ CheckMap engineOperationalShipChecks() {
                                : interference ? "An interference fit"
                                               : "A transition fit");
     };
-    m["oeng.welding"] = [](const Generated& g) {
+    table["oeng.welding"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, g.p[1] * g.p[2] * (100.0 - g.p[3]) / 100.0);
@@ -314,7 +316,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 3)
             expectNumber(g, std::ceil(g.p[1] * g.p[2] / g.p[3] - 1e-9));
     };
-    m["oeng.bolt_preload"] = [](const Generated& g) {
+    table["oeng.bolt_preload"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const std::array<double, 8> stressArea{84.3, 157, 245, 353, 561, 817, 1121, 1473};
         if (v == 0)  // T = K F d with F in N and d in m
@@ -328,7 +330,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 4)
             expectNumber(g, g.p[1] * 1000.0 / stressArea[std::size_t(g.p[2])]);
     };
-    m["oeng.material_stress"] = [](const Generated& g) {
+    table["oeng.material_stress"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v <= 1) {
             const double area = kPiT / 4.0 * g.p[2] * g.p[2];
@@ -345,7 +347,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 4)
             expectNumber(g, (g.p[2] / g.p[1] - 1.0) * 100.0);
     };
-    m["oeng.gland_packing"] = [](const Generated& g) {
+    table["oeng.gland_packing"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, kPiT * (g.p[1] + g.p[2]));
@@ -360,7 +362,7 @@ CheckMap engineOperationalShipChecks() {
                 g, g.p[1] * 1e5 * kPiT / 4.0 * std::pow(g.p[2] / 1000.0, 2) / g.p[3] / 1000.0);
     };
     // ---- maintenance and repair
-    m["oeng.bearing_clearance"] = [](const Generated& g) {
+    table["oeng.bearing_clearance"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, (g.p[1] + g.p[2] + g.p[3]) / 3.0);
@@ -371,7 +373,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 4)
             expectAnswerHas(g, g.p[1] <= g.p[2] ? "Re-assemble" : "Renew");
     };
-    m["oeng.crank_deflection"] = [](const Generated& g) {
+    table["oeng.crank_deflection"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)  // bottom is the mean of the two readings either side of the rod
             expectNumber(g, g.p[1] - (g.p[4] + g.p[5]) / 2.0);
@@ -388,7 +390,7 @@ CheckMap engineOperationalShipChecks() {
             EXPECT_EQ(g.q.a, "Unit No. " + std::to_string(unit));
         }
     };
-    m["oeng.liner_wear"] = [](const Generated& g) {
+    table["oeng.liner_wear"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v <= 2) {
             const double wear = g.p[2] - g.p[1];
@@ -405,7 +407,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 3)
             expectNumber(g, g.p[1] - g.p[2]);
     };
-    m["oeng.ring_gap"] = [](const Generated& g) {
+    table["oeng.ring_gap"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)  // circumference grows by pi times the diameter
             expectNumber(g, g.p[2] + kPiT * (g.p[3] - g.p[1]));
@@ -416,7 +418,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 3)
             expectNumber(g, kPiT * g.p[1] * 11e-6 * g.p[2]);
     };
-    m["oeng.hydraulic_circuit"] = [](const Generated& g) {
+    table["oeng.hydraulic_circuit"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double full = kPiT / 4.0 * g.p[2] * g.p[2] * 1e-6;  // m2, where p[2] is the bore
         if (v <= 1) {
@@ -434,7 +436,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 4)  // p V constant for the gas: oil out = gas volume at p2 - gas volume at p1
             expectNumber(g, g.p[1] * g.p[2] / g.p[4] - g.p[1] * g.p[2] / g.p[3]);
     };
-    m["oeng.pipe_flow"] = [](const Generated& g) {
+    table["oeng.pipe_flow"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, g.p[1] / 3600.0 / (kPiT / 4.0 * std::pow(g.p[2] / 1000.0, 2)));
@@ -446,7 +448,7 @@ CheckMap engineOperationalShipChecks() {
             expectNumber(g, std::floor((g.p[2] - g.p[3]) * g.p[1] / g.p[4] + 1e-9));
     };
     // ---- pollution prevention
-    m["oeng.sewage"] = [](const Generated& g) {
+    table["oeng.sewage"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, 0.00926 * g.p[1] * g.p[2] * g.p[3]);
@@ -467,7 +469,7 @@ CheckMap engineOperationalShipChecks() {
                 expectAnswerHas(g, "Yes");
         }
     };
-    m["oeng.garbage"] = [](const Generated& g) {
+    table["oeng.garbage"] = [](const Generated& g) {
         const std::array<double, 8> limit{12, 3, 12, -1, -1, -1, -1, -1};
         const double lim = limit[std::size_t(g.p[1])];
         if (g.p[0] == 0) {
@@ -479,7 +481,7 @@ CheckMap engineOperationalShipChecks() {
             expectNumber(g, (lim - g.p[2]) / g.p[3] * 60.0);
         }
     };
-    m["oeng.bilge_discharge"] = [](const Generated& g) {
+    table["oeng.bilge_discharge"] = [](const Generated& g) {
         const int area = int(g.p[0]);
         if (area == 2)
             expectAnswerHas(g, "prohibited");
@@ -490,7 +492,7 @@ CheckMap engineOperationalShipChecks() {
         else
             expectAnswerHas(g, "Yes");
     };
-    m["oeng.changeover"] = [](const Generated& g) {
+    table["oeng.changeover"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0) {  // solve 0.10 = S2 + (S1 - S2) exp(-c t / V) for t
             const double vol = g.p[1], c = g.p[2], s1 = g.p[3], s2 = g.p[4];
@@ -506,7 +508,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 3)
             expectNumber(g, (g.p[1] * g.p[2] + g.p[3] * g.p[4]) / (g.p[1] + g.p[3]));
     };
-    m["oeng.bilge_holding"] = [](const Generated& g) {
+    table["oeng.bilge_holding"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, (0.9 * g.p[1] - g.p[2]) / g.p[3]);
@@ -515,7 +517,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 2)
             expectNumber(g, g.p[1] * g.p[2] * g.p[3] / 100.0);
     };
-    m["oeng.sludge"] = [](const Generated& g) {
+    table["oeng.sludge"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, (g.p[1] > 0 ? 0.01 : 0.005) * g.p[2] * g.p[3]);
@@ -524,7 +526,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 2)  // the dry part is unchanged
             expectNumber(g, g.p[1] * (100.0 - g.p[2]) / (100.0 - g.p[3]));
     };
-    m["oeng.bunkering"] = [](const Generated& g) {
+    table["oeng.bunkering"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, g.p[1] * (1.0 - g.p[4] * (g.p[2] - 15.0)) * g.p[3]);
@@ -545,7 +547,7 @@ CheckMap engineOperationalShipChecks() {
                                  std::to_string(y));
         }
     };
-    m["oeng.ballast_exchange"] = [](const Generated& g) {
+    table["oeng.ballast_exchange"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, 3.0 * g.p[1]);
@@ -561,7 +563,7 @@ CheckMap engineOperationalShipChecks() {
                 expectAnswerHas(g, "Yes: at least 200 nm");
         }
     };
-    m["oeng.emissions"] = [](const Generated& g) {
+    table["oeng.emissions"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const std::array<double, 3> cf{3.114, 3.206, 2.750};
         if (v == 0)
@@ -576,12 +578,12 @@ CheckMap engineOperationalShipChecks() {
         if (v == 2)
             expectNumber(g, g.p[1] * cf[std::size_t(g.p[2])] * 1e6 / (g.p[3] * g.p[4]));
     };
-    m["oeng.oil_record_book"] = [](const Generated& g) {
+    table["oeng.oil_record_book"] = [](const Generated& g) {
         const std::string codes = "DDECCHFGA";
         EXPECT_EQ(g.q.a, std::string("Code ") + codes[std::size_t(g.p[0])]) << g.q.ques;
     };
     // ---- stability and structure
-    m["oeng.ballast_list"] = [](const Generated& g) {
+    table["oeng.ballast_list"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, deg(std::atan(g.p[3] * g.p[4] / (g.p[1] * g.p[2]))));
@@ -590,7 +592,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 2)
             expectNumber(g, g.p[1] / 1.025 / g.p[2] * 60.0);
     };
-    m["oeng.ballast_draught"] = [](const Generated& g) {
+    table["oeng.ballast_draught"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double fa = g.p[1], ff = g.p[2], w = g.p[3], tpc = g.p[4], mctc = g.p[5], x = g.p[6],
                      lbp = g.p[7], lf = g.p[8];
@@ -605,7 +607,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 3)
             expectNumber(g, ff + sinkM - trimM * (lbp - lf) / lbp);
     };
-    m["oeng.free_surface_tank"] = [](const Generated& g) {
+    table["oeng.free_surface_tank"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, g.p[3] * g.p[1] * std::pow(g.p[2], 3) / 12.0);
@@ -618,7 +620,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 3)
             expectNumber(g, (g.p[1] - g.p[2]) * g.p[3]);
     };
-    m["oeng.bilging"] = [](const Generated& g) {
+    table["oeng.bilging"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v <= 1) {
             const double len = g.p[1], cl = g.p[2], d = g.p[3], mu = g.p[4];
@@ -636,7 +638,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 3)
             expectNumber(g, g.p[1] / flow(g.p[2], g.p[3]));
     };
-    m["oeng.watertight_load"] = [](const Generated& g) {
+    table["oeng.watertight_load"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double rg = 1.025 * 9.81;
         if (v == 0)
@@ -646,7 +648,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 2)
             expectNumber(g, rg * g.p[1] * g.p[2] * g.p[2] / 2.0 / 1000.0);
     };
-    m["oeng.tank_sounding"] = [](const Generated& g) {
+    table["oeng.tank_sounding"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, g.p[1] - g.p[2] * g.p[3] / g.p[4] * 100.0);
@@ -655,7 +657,7 @@ CheckMap engineOperationalShipChecks() {
         if (v == 2)
             expectNumber(g, g.p[1] * g.p[2] * (g.p[3] - g.p[4] / 100.0));
     };
-    m["oeng.hull_wastage"] = [](const Generated& g) {
+    table["oeng.hull_wastage"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v == 0)
             expectNumber(g, (1.0 - g.p[2] / g.p[1]) * 100.0);
@@ -666,7 +668,7 @@ CheckMap engineOperationalShipChecks() {
             expectNumber(g, (g.p[2] - g.p[1] * (100.0 - g.p[3]) / 100.0) / rate);
         }
     };
-    m["oeng.draught_means"] = [](const Generated& g) {
+    table["oeng.draught_means"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         const double f = g.p[1], mid = g.p[2], a = g.p[3];
         if (v == 0)
@@ -680,7 +682,7 @@ CheckMap engineOperationalShipChecks() {
             expectNumber(g, a - f);
     };
     // ---- legislation and leadership
-    m["oeng.survey_window"] = [](const Generated& g) {
+    table["oeng.survey_window"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         // Dates are compared as year * 12 + month and day; the month arithmetic is done here anew.
         auto shifted = [](int y, int mo, int d, int months) {
@@ -723,7 +725,7 @@ CheckMap engineOperationalShipChecks() {
                 EXPECT_FALSE(numeric(g.q.a) == shifted(y, mo, d, 60)) << g.q.ques;
         }
     };
-    m["oeng.drill_due"] = [](const Generated& g) {
+    table["oeng.drill_due"] = [](const Generated& g) {
         if (g.p[0] == 0) {
             const std::array<int, 7> months{1, 1, 2, 3, 3, 3, 4};
             const int k = int(g.p[1]), mo = int(g.p[3]) - 1 + months[std::size_t(k)];
@@ -738,7 +740,7 @@ CheckMap engineOperationalShipChecks() {
             expectAnswerHas(g, g.p[2] / g.p[1] > 0.25 ? "within 24 hours" : "No extra drill");
         }
     };
-    m["oeng.rest_schedule"] = [](const Generated& g) {
+    table["oeng.rest_schedule"] = [](const Generated& g) {
         // Rebuild the day in minutes and measure the rest from it.
         std::array<bool, 1440> work{};
         const int n = int(g.p[1]);
@@ -777,7 +779,7 @@ CheckMap engineOperationalShipChecks() {
             expectAnswerHas(g, expected);
         }
     };
-    m["oeng.stcw_certificates"] = [](const Generated& g) {
+    table["oeng.stcw_certificates"] = [](const Generated& g) {
         const int v = int(g.p[0]);
         if (v <= 1) {
             const int add = v == 1 ? 3 : (g.p[4] < 18 ? 12 : 24);
@@ -793,7 +795,7 @@ CheckMap engineOperationalShipChecks() {
     };
     // NEXT CHECKS
 
-    return m;
+    return table;
 }
 
 }  // namespace velmor::bankgen::checks

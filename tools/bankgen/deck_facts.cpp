@@ -127,8 +127,8 @@ constexpr Fact kEcdis[] = {
      "A vector chart database standardized to IHO S-57 and issued by or for a hydrographic "
      "office",
      "A scanned image of a paper chart",
-     "A raster chart database to IHO S-61, scanned from paper charts and sold by any private chart "
-     "agent",
+     "A vector chart database made by a private chart agent to its own format, not by a "
+     "hydrographic office",
      "An electronic tide table",
      "IMO ECDIS performance standards and IHO S-57: an ENC is an official vector chart database "
      "whose content, structure and format are standardized, issued by or on the authority of a "
@@ -267,8 +267,8 @@ constexpr Fact kCargo[] = {
      "Space in a hold that cannot be filled by cargo because of the "
      "shape of the cargo or the hold",
      "Damaged cargo", "Cargo stowed on deck",
-     "Cargo damaged in the hold by crushing or poor stowage and noted as broken on the mate's "
-     "receipt",
+     "Cargo left behind (shut out) at the port of loading because the hold space booked for it was "
+     "full",
      "Cargo work: broken stowage is the space lost between packages and round frames, beams and "
      "other structure; it is allowed for as a percentage when planning how much cargo a hold will "
      "take.\nKey words: broken stowage"},

@@ -53,7 +53,8 @@ constexpr Fact kFrequencies[] = {
      "4177.5, 6268, 8376.5, 12520 and 16695 kHz", "4209.5, 6314, 8416.5, 12579 and 16806.5 kHz",
      "ITU Radio Regulations Appendix 15: the HF DSC distress and safety frequencies are 4207.5, "
      "6312, 8414.5, 12577 and 16804.5 kHz. The second set is HF radiotelephony, the third HF NBDP, "
-     "and the last mixes NAVTEX and MF frequencies.\nKey words: HF DSC frequencies"},
+     "and the last lists HF NAVTEX and HF NBDP maritime safety information frequencies.\nKey "
+     "words: HF DSC frequencies"},
     {"On which frequency is the international NAVTEX service broadcast in English?", "518 kHz",
      "490 kHz", "4209.5 kHz", "2187.5 kHz",
      "SOLAS Chapter IV and the IMO NAVTEX Manual: the international NAVTEX service is broadcast in "

@@ -17,7 +17,7 @@ constexpr Fact kLsa[] = {
     {"How often must each lifeboat be launched and manoeuvred in the water with its assigned "
      "operating crew?",
      "At least once every three months", "Every month", "Every year",
-     "At least once every twelve months",
+     "At least once every five years, at the renewal survey",
      "SOLAS Chapter III regulation 19.3: each lifeboat is launched with its assigned operating "
      "crew aboard and manoeuvred in the water at least once every three months during an abandon "
      "ship drill, so the crew knows the release gear and the boat's handling.\nKey words: lifeboat "
