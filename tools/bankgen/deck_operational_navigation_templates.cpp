@@ -2521,7 +2521,10 @@ std::string fillGroup(const char* pattern, int n, bool words) {
     std::string s = pattern;
     const auto i = s.find("%n");
     if (i != std::string::npos)
-        s.replace(i, 2, words ? kGroupWords[std::size_t(n - 2)] : std::to_string(n));
+        s.replace(i, 2,
+                  words && n >= 2 && n - 2 < int(kGroupWords.size())
+                      ? std::string(kGroupWords[std::size_t(n - 2)])
+                      : std::to_string(n));
     return s;
 }
 
@@ -2569,8 +2572,8 @@ Generated lightCharacter(Rng& rng) {
         std::vector<std::string> wrong;
         for (int kk : {0, 1, 2, 3, 4, 5, 6}) {
             if (kk != k)
-                wrong.push_back(
-                    say(kk, kLightClasses[std::size_t(kk)].group ? n : 1, colour, period));
+                wrong.push_back(say(kk, kLightClasses[std::size_t(kk)].group ? std::max(n, 2) : 1,
+                                    colour, period));
         }
         rng.shuffle(wrong);
         wrong.insert(wrong.begin(), say(k, n, kColours[std::size_t((col + 1) % 4)].word, period));
