@@ -375,19 +375,21 @@ TEST(GeneratedBanks, AnItemsOwnQuestionsCountForThatItem) {
         }};
     const std::vector<std::string_view> registered{"nav.sdt"};
     const auto sources = bankgen::sourcesFor(registered, &syllabus);
-    const CompetenceEntry entry{"01",      "x.json",  "Fixture", "F1 - C1", "40",
-                                "FIXTURE", "fixture", 10,        40};
+    // 50 questions: 6 % of the bank is 3, so the item's three questions all fit its share and
+    // the one template fills the rest beyond its own.
+    const CompetenceEntry entry{"01",      "x.json",  "Fixture", "F1 - C1", "50",
+                                "FIXTURE", "fixture", 10,        50};
     const BankStats s =
         computeStats(bankgen::generateBank(entry, sources), modelOf(sources, &syllabus));
     EXPECT_EQ(s.unmatched, 0u);
     EXPECT_EQ(s.conceptual, 3u);
-    EXPECT_EQ(s.computed, 37u);
+    EXPECT_EQ(s.computed, 47u);
     ASSERT_EQ(s.coverage.size(), 2u);
     EXPECT_EQ(s.coverage[1].name, "Compass terms");
     EXPECT_EQ(s.coverage[1].questions, 3u);
     EXPECT_GE(s.coverage[0].questions, 1u);
     EXPECT_EQ(s.largestSource, "nav.sdt");
-    EXPECT_EQ(s.largestCount, 37u);
+    EXPECT_EQ(s.largestCount, 47u);
 }
 
 }  // namespace
