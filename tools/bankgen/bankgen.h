@@ -65,8 +65,9 @@ std::string degMin(double degrees);
 // ---- question builders ----------------------------------------------------------------------
 
 // A question whose correct answer is choice A: three distractors are taken, in order, from
-// `candidates`, skipping any equal to the answer or to one already taken; they are then put in
-// a random order as B, C and D. Throws std::logic_error when fewer than three remain.
+// `candidates`, skipping any equal to the answer or to one already taken, and any that differs
+// from a measured answer ("12.5 kn") by three units of its last digit or less; they are then put
+// in a random order as B, C and D. Throws std::logic_error when fewer than three remain.
 Quiztion makeQuestion(Rng& rng, std::string_view topic, std::string ques, std::string answer,
                       const std::vector<std::string>& candidates, std::string exp, int points = 1);
 
